@@ -1,0 +1,86 @@
+#include "tests/support/test_window.h"
+
+namespace testing_support {
+
+LRESULT CALLBACK TestWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<TestWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (msg == WM_PAINT && self != nullptr) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        if (self->paint_)
+            self->paint_(dc, client);
+        else
+            FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    if (msg == WM_ERASEBKGND)
+        return 1;
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+TestWindow::TestWindow(const std::string& className, RECT r, HWND parent,
+                       std::function<void(HDC, RECT)> paint, DWORD style)
+    : paint_(std::move(paint))
+{
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = WindowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = className.c_str();
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    RegisterClassA(&wc); // fails harmlessly when the class already exists
+    if (style == 0)
+        style = parent ? (WS_CHILD | WS_VISIBLE) : (WS_POPUP | WS_VISIBLE);
+    window_ = CreateWindowExA(0, className.c_str(), className.c_str(), style, r.left, r.top,
+                              r.right - r.left, r.bottom - r.top, parent, nullptr,
+                              GetModuleHandleA(nullptr), this);
+    if (window_ != nullptr) {
+        UpdateWindow(window_);
+        PumpPending();
+    }
+}
+
+TestWindow::~TestWindow()
+{
+    if (window_ != nullptr)
+        DestroyWindow(window_);
+    PumpPending();
+}
+
+void TestWindow::Repaint(std::function<void(HDC, RECT)> paint)
+{
+    paint_ = std::move(paint);
+    InvalidateRect(window_, nullptr, FALSE);
+    UpdateWindow(window_);
+    GdiFlush();
+}
+
+void PumpPending()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs)
+            return done();
+        PumpPending();
+        Sleep(1);
+    }
+    return true;
+}
+
+} // namespace testing_support
