@@ -1,0 +1,15 @@
+#include "screen/screen_variables.h"
+
+int LearnedGlyphCount = 0;
+std::vector<std::uint32_t> LearnedGlyphChecksums;
+
+std::string DebugLogFilePath;
+bool DebugLogStarted = false;
+
+void ResetScreenVariables()
+{
+    LearnedGlyphCount = 0;
+    LearnedGlyphChecksums.clear();
+    DebugLogFilePath.clear();
+    DebugLogStarted = false;
+}
