@@ -23,7 +23,7 @@ bool FindTemplateExact(const CxImage& picture, const CxImage& templ, POINT* hit)
 // As FindTemplateExact, allowing FuzzyMissBudget(percent, w, h) mismatching pixels.
 bool FindTemplateFuzzy(const CxImage& picture, const CxImage& templ, POINT* hit, int percent);
 // percent / 100 in double x w x h, rounded to float, truncated: 15 % of 20 x 10 allows 30.
-[[nodiscard]] int FuzzyMissBudget(int percent, long width, long height);
+[[nodiscard]] int FuzzyMissBudget(int percent, LONG width, LONG height);
 // First pixel within MatchTolerance of `colour` in the half-open area [left, right) x
 // [top, bottom), clipped to the picture; direction 0 walks rows downwards, 1 upwards, the
 // leftmost pixel of a row first. An area starting at or beyond the picture's right or bottom
