@@ -7,10 +7,6 @@ using imaging_gdi::ScreenDc;
 using imaging_gdi::Selection;
 using imaging_gdi::WindowDc;
 
-HBITMAP CachedWindowCapture = nullptr;
-HPEN AreaOutlinePen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
-HPEN HitOutlinePen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
-
 namespace {
 
 LONG InclusiveWidth(RECT r)

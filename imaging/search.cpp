@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-int MatchTolerance = 0;
-
 namespace {
 
 // Blue, green and red of a reference colour, in the byte order of a 24-bit pixel.
