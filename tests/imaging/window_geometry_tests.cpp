@@ -41,8 +41,7 @@ TEST(WindowGeometry, WindowPointToScreenAddsTheWindowOrigin)
 
 TEST(WindowGeometry, TopLevelWindowOfADeepChildIsTheFrame)
 {
-    TestWindow frame("Chrome_WidgetWin_1", {50, 50, 450, 350}, nullptr, {},
-                     WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    TestWindow frame("Chrome_WidgetWin_1", {50, 50, 450, 350}, nullptr, {}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     TestWindow level1("TessaroChild", {0, 0, 300, 200}, frame.handle());
     TestWindow level2("TessaroChild", {0, 0, 200, 100}, level1.handle());
     TestWindow level3("Chrome_RenderWidgetHostHWND", {0, 0, 100, 50}, level2.handle());

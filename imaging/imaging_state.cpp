@@ -1,0 +1,9 @@
+#include "imaging/imaging_state.h"
+
+int MatchTolerance = 0;
+
+#ifdef _WIN32
+HBITMAP CachedWindowCapture = nullptr;
+HPEN AreaOutlinePen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
+HPEN HitOutlinePen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+#endif
