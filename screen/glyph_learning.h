@@ -22,3 +22,8 @@
 // A ready-made table entry: ",3,2,3,0,8,0,-1" for the rows (3 background, 2 ink, 3 background)
 // and (8 background). Replace the final -1 with the glyph's character code to use it.
 [[nodiscard]] std::string GlyphTemplateLine(const GlyphStream& stream);
+
+#ifdef _WIN32
+// The program's full file path (GetModuleFileName).
+[[nodiscard]] std::string ProgramPath();
+#endif

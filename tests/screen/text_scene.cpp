@@ -1,0 +1,100 @@
+#include "text_scene.h"
+
+#include "imaging/capture.h"
+#include "imaging/gdi_handles.h"
+#include "imaging/imaging_state.h"
+#include "imaging/pixel_crc.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+std::vector<GlyphArt> WordGlyphs(int section, std::string_view letters)
+{
+    const int rows = static_cast<int>(BuiltInSection(section).entries.front().art.size());
+    const auto& entries = BuiltInSection(section).entries;
+    std::map<char, std::size_t> seen;
+    std::vector<GlyphArt> glyphs;
+    for (const char letter : letters) {
+        if (letter == '*') {
+            glyphs.push_back(UnknownLetterArt(std::max(5, rows * 2 / 3), 5));
+        } else if (letter == ' ') {
+            glyphs.push_back(GlyphArt(1, std::string(5, '.')));
+        } else {
+            std::vector<const GlyphArt*> shapes;
+            for (const TableEntry& entry : entries)
+                if (entry.character == letter)
+                    shapes.push_back(&entry.art);
+            if (shapes.empty())
+                std::abort(); // a word of letters the section lacks is a broken test
+            glyphs.push_back(*shapes[seen[letter]++ % shapes.size()]);
+        }
+    }
+    return glyphs;
+}
+
+namespace {
+
+void PaintWords(HDC dc, RECT client, const std::vector<DrawnWord>& words)
+{
+    SetDCBrushColor(dc, 0x000000);
+    const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+    FillRect(dc, &client, brush);
+    for (const DrawnWord& word : words) {
+        SetDCBrushColor(dc, word.colour);
+        LONG left = word.bottomLeft.x;
+        for (const GlyphArt& glyph : word.glyphs) {
+            const LONG top = word.bottomLeft.y - static_cast<LONG>(glyph.size()) + 1;
+            for (std::size_t y = 0; y < glyph.size(); ++y) {
+                const std::string& row = glyph[y];
+                for (std::size_t x = 0; x < row.size();) {
+                    const std::size_t end = row[x] == '#' ? row.find_first_not_of('#', x) : x + 1;
+                    const std::size_t stop = end == std::string::npos ? row.size() : end;
+                    if (row[x] == '#') {
+                        const RECT run{left + static_cast<LONG>(x), top + static_cast<LONG>(y),
+                                       left + static_cast<LONG>(stop), top + static_cast<LONG>(y) + 1};
+                        FillRect(dc, &run, brush);
+                    }
+                    x = stop;
+                }
+            }
+            left += static_cast<LONG>(glyph[0].size()) - 1;
+        }
+    }
+}
+
+// The pixels of an inclusive rectangle of the window's own DC (the desktop's: the screen).
+std::uint32_t PixelsCrc(HWND window, RECT rect)
+{
+    HBITMAP picture = nullptr;
+    CaptureScreenRect(window, rect, &picture, false);
+    const imaging_gdi::GdiObject<HBITMAP> owner(picture);
+    std::uint32_t crc = 0;
+    BitmapCrc(owner.get(), &crc);
+    return crc;
+}
+
+// Wine hands window pixels to the display asynchronously: wait until the screen shows what
+// the window drew.
+bool ScreenShowsWindow(HWND window)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    return PixelsCrc(window, {0, 0, r.right - r.left - 1, r.bottom - r.top - 1}) ==
+           PixelsCrc(GetDesktopWindow(), {r.left, r.top, r.right - 1, r.bottom - 1});
+}
+
+} // namespace
+
+TextScene::TextScene(SIZE size)
+    : window_("TessaroTextScene", {0, 0, size.cx, size.cy}, nullptr,
+              [](HDC dc, RECT client) { PaintWords(dc, client, {}); })
+{
+}
+
+void TextScene::Show(const std::vector<DrawnWord>& words)
+{
+    window_.Repaint([words](HDC dc, RECT client) { PaintWords(dc, client, words); });
+    testing_support::PumpUntil([this] { return ScreenShowsWindow(window_.handle()); }, 3000);
+    CaptureWindowRect(window_.handle(), &CachedWindowCapture);
+}
