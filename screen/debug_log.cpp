@@ -1,6 +1,6 @@
 #include "screen/debug_log.h"
 
-#include "screen/screen_variables.h"
+#include "screen/screen_state.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,4 +1,4 @@
-// The learning mode's log: one line per call, appended to `DebugLogFilePath` (screen_variables.h).
+// The learning mode's log: one line per call, appended to `DebugLogFilePath` (screen_state.h).
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "screen/glyph_learning.h"
 
-#include "screen/screen_variables.h"
+#include "screen/screen_state.h"
 
 #include <algorithm>
 

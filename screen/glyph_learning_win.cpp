@@ -3,7 +3,7 @@
 #include "screen/debug_log.h"
 #include "screen/glyph_bitmap.h"
 #include "screen/glyph_learning.h"
-#include "screen/screen_variables.h"
+#include "screen/screen_state.h"
 #include "screen/text_recog.h"
 
 #include <cstdint>

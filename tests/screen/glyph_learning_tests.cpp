@@ -1,7 +1,7 @@
 #include "glyph_art.h"
 #include "screen/debug_log.h"
 #include "screen/glyph_learning.h"
-#include "screen/screen_variables.h"
+#include "screen/screen_state.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,8 @@ TEST(GlyphTemplateLine, ListsEveryRunAndEndsWithMinusOne)
 
 class LearningState : public testing::Test {
   protected:
-    void SetUp() override { ResetScreenVariables(); }
-    void TearDown() override { ResetScreenVariables(); }
+    void SetUp() override { ResetScreenState(); }
+    void TearDown() override { ResetScreenState(); }
 };
 
 TEST_F(LearningState, NumbersDistinctGlyphsOnceAndGivesNumbersBack)

@@ -2,7 +2,7 @@
 #include "imaging/imaging_state.h"
 #include "screen/glyph_learning.h"
 #include "screen/glyph_table.h"
-#include "screen/screen_variables.h"
+#include "screen/screen_state.h"
 #include "screen/text_recog.h"
 #include "text_scene.h"
 
@@ -135,7 +135,7 @@ class LearningMode : public testing::Test {
   protected:
     void SetUp() override
     {
-        ResetScreenVariables();
+        ResetScreenState();
         std::filesystem::remove_all("unknown");
         std::filesystem::create_directory("unknown");
         DebugLogFilePath = logPath.string();
@@ -144,7 +144,7 @@ class LearningMode : public testing::Test {
     {
         std::filesystem::remove_all("unknown");
         std::filesystem::remove(logPath);
-        ResetScreenVariables();
+        ResetScreenState();
     }
     const std::filesystem::path logPath = std::filesystem::temp_directory_path() / "tessaro_learning_log.txt";
 };

@@ -6,6 +6,7 @@ Each letter is a small skeleton on a nine-row canvas (rows 0-1 ascenders, 2-6 th
 neighbour to the entry's exact ink size, with one background column added at each side.
 Writes resources/glyphs/<section>-<nn>.pbm and resources/glyphs/glyphs.txt (the manifest that
 make_glyph_table reads). Run from the repository root:  python3 tools/glyphs/draw_lettering.py
+With --check it writes nothing and fails when a committed file differs from what it would write.
 """
 import os
 import sys
@@ -148,7 +149,10 @@ def check(picture, where):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else "resources/glyphs"
+    args = [a for a in sys.argv[1:] if a != "--check"]
+    check_only = "--check" in sys.argv[1:]
+    root = args[0] if args else "resources/glyphs"
+    files = {}
     manifest = [
         "# Our lettering for the glyph table, made by tools/glyphs/draw_lettering.py.",
         "# 'section <id> <threshold>' starts a section; '<character> <picture>' adds an entry.",
@@ -164,13 +168,26 @@ def main():
                 raise ValueError(f"{section} {n}: same picture as an earlier entry")
             seen.add(tuple(picture))
             name = f"{section}-{n:02d}.pbm"
-            with open(os.path.join(root, name), "w", newline="\n") as f:
-                f.write(f"P1\n# {char}: {letters}\n{columns} {rows}\n")
-                for row in picture:
-                    f.write(" ".join("1" if c == "#" else "0" for c in row) + "\n")
+            pixels = [" ".join("1" if c == "#" else "0" for c in row) for row in picture]
+            files[name] = f"P1\n# {char}: {letters}\n{columns} {rows}\n" + "\n".join(pixels) + "\n"
             manifest.append(f"{char} {name}")
-    with open(os.path.join(root, "glyphs.txt"), "w", newline="\n") as f:
-        f.write("\n".join(manifest) + "\n")
+    files["glyphs.txt"] = "\n".join(manifest) + "\n"
+
+    stale = []
+    for name, text in files.items():
+        path = os.path.join(root, name)
+        if check_only:
+            try:
+                with open(path, newline="") as f:
+                    if f.read() != text:
+                        stale.append(name)
+            except OSError:
+                stale.append(name)
+        else:
+            with open(path, "w", newline="\n") as f:
+                f.write(text)
+    if stale:
+        sys.exit("out of date, rerun tools/glyphs/draw_lettering.py: " + " ".join(stale))
 
 
 if __name__ == "__main__":

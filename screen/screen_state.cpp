@@ -1,4 +1,4 @@
-#include "screen/screen_variables.h"
+#include "screen/screen_state.h"
 
 int LearnedGlyphCount = 0;
 std::vector<std::uint32_t> LearnedGlyphChecksums;
@@ -6,7 +6,7 @@ std::vector<std::uint32_t> LearnedGlyphChecksums;
 std::string DebugLogFilePath;
 bool DebugLogStarted = false;
 
-void ResetScreenVariables()
+void ResetScreenState()
 {
     LearnedGlyphCount = 0;
     LearnedGlyphChecksums.clear();

@@ -14,4 +14,4 @@ extern std::string DebugLogFilePath;
 extern bool DebugLogStarted;
 
 // Back to the state at process start.
-void ResetScreenVariables();
+void ResetScreenState();
