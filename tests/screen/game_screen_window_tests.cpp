@@ -145,24 +145,34 @@ TEST_F(ScreenTexts, AcceptEveryExpectedWording)
 TEST_F(ScreenTexts, RejectAWordWithOneLetterChangedOrMissing)
 {
     for (const TextTestCase& c : TextTestCases) {
+        const auto& entries = BuiltInSection(c.test->reading.section).entries;
         for (const char* accepted : c.accepted) {
             const std::string word = accepted;
-            // The middle letter missing, and the last letter replaced by an unknown shape.
-            std::vector<std::string> nearMisses;
             std::vector<std::size_t> letters;
             for (std::size_t i = 0; i < word.size(); ++i)
                 if (word[i] != '*' && word[i] != ' ')
                     letters.push_back(i);
+            // The middle letter missing; the last letter an unknown shape; the first letter
+            // another letter of the section.
             std::string missing = word;
             missing.erase(letters[letters.size() / 2], 1);
-            std::string changed = word;
-            changed[letters.back()] = '*';
-            for (const std::string& nearMiss : {missing, changed}) {
+            std::string unknown = word;
+            unknown[letters.back()] = '*';
+            std::string other = word;
+            for (const TableEntry& entry : entries)
+                if (entry.character != word[letters.front()]) {
+                    other[letters.front()] = entry.character;
+                    break;
+                }
+            int tried = 0;
+            for (const std::string& nearMiss : {missing, unknown, other}) {
                 // Some wordings are another's near miss ("pa" is "pay" without its "y").
                 if (IsAcceptedReading(Letters(nearMiss), c.test->accepted))
                     continue;
+                ++tried;
                 EXPECT_FALSE(Run(c, nearMiss)) << c.name << ": \"" << nearMiss << "\"";
             }
+            EXPECT_GE(tried, 2) << c.name << ": \"" << word << "\"";
         }
     }
 }
