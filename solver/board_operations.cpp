@@ -1,19 +1,6 @@
 #include "imaging/geometry.h"
 #include "solver/engine.h"
 
-bool Engine::IsOnBoard(std::uint32_t index)
-{
-    // The bound is the board's full size, not the number of cells a board holds; a negative
-    // index taken as unsigned is never on the board.
-    return index < static_cast<std::uint32_t>(Board::kCells);
-}
-
-bool Engine::IsSameRow(int a, int b)
-{
-    // Truncating division: -8 to -1 count as row 0, so callers test bounds first.
-    return a / Board::kSide == b / Board::kSide;
-}
-
 bool Engine::HasColourAt(std::uint32_t index, std::uint32_t colour, const Board& board)
 {
     if (colour == 0 || !IsOnBoard(index)) {

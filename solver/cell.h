@@ -27,9 +27,17 @@ struct mainType {
     std::int32_t x = -1;              // square centre in game-window coordinates; -1 = not read
     std::int32_t y = -1;
 
-    [[nodiscard]] bool IsSwappable() const;
-    [[nodiscard]] bool IsColouredOrSinker() const;
+    // Inline: the walks ask these for every cell of every simulated step.
+    [[nodiscard]] bool IsSwappable() const
+    {
+        return !locked && (sinker || colour != 0 || colourBlast || movableObstacle);
+    }
+    [[nodiscard]] bool IsColouredOrSinker() const { return colour != 0 || sinker; }
     // blastsRow, blastsColumn, x and y are not content; an underlay or a lock alone is.
-    [[nodiscard]] bool IsEmpty() const;
-    [[nodiscard]] bool IsSpecial() const;
+    [[nodiscard]] bool IsEmpty() const
+    {
+        return !movableObstacle && !spareFlag5 && !fixedObstacle && !spareFlag9 && !marked && !locked &&
+               !sinker && !colourBlast && !underlay && !squareBlast && !lineBlast && colour == 0;
+    }
+    [[nodiscard]] bool IsSpecial() const { return lineBlast || colourBlast || squareBlast; }
 };

@@ -36,8 +36,11 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     // --- cell and board operations ---
-    [[nodiscard]] static bool IsOnBoard(std::uint32_t index);
-    [[nodiscard]] static bool IsSameRow(int a, int b);
+    // The bound is the board's full size, not the number of cells a board holds; a negative
+    // index taken as unsigned is never on the board.
+    [[nodiscard]] static bool IsOnBoard(std::uint32_t index) { return index < std::uint32_t{Board::kCells}; }
+    // Truncating division: -8 to -1 count as row 0, so callers test bounds first.
+    [[nodiscard]] static bool IsSameRow(int a, int b) { return a / Board::kSide == b / Board::kSide; }
     [[nodiscard]] static bool HasColourAt(std::uint32_t index, std::uint32_t colour, const Board& board);
     static bool SwapCells(Board& board, int a, int b);
     // Compares the cell count, then per cell the point, colour, lineBlast, squareBlast,

@@ -1,53 +1,18 @@
 #include "solver/engine.h"
-#include "solver/sinkers_above.h"
+#include "solver/run_walk.h"
 
 #include <algorithm>
 
 namespace {
 
-// One step of a run walk in either direction. The visiting order is behaviour: start, then
-// the cells forward (right or down) near to far, then backward (left or up). `ClearedPoints`
-// and the special-cell list follow it, and the hint lists and fired specials follow them.
 int Flood(Board& board, int start, bool mark, int& lockCount, int& underlayCount, int& sinkerCount,
-          IndexList& specialCells, WalkState& walk, int step)
+          IndexList& specialCells, WalkState& state, int step)
 {
-    if (++walk.depth == 0) {
-        ClearedPoints.clear();
-        walk.visited.clear();
-        walk.seedColour = board[start].colour;
-    }
-    walk.visited.push_back(start);
-
-    int length = 0;
-    mainType& cell = board[start];
-    if (walk.seedColour != 0 && cell.colour == walk.seedColour) {
-        length = 1;
-        // A cell marked earlier still belongs to the run but was counted when it was marked.
-        if (!cell.marked) {
-            lockCount += cell.locked ? 1 : 0;
-            underlayCount += cell.underlay ? 1 : 0;
-            sinkerCount += SinkersAbove(board, start);
-            if (cell.IsSpecial()) {
-                specialCells.push_back(start);
-            }
-        }
-        if (mark) {
-            ClearedPoints.push_back(POINT{cell.x, cell.y});
-            cell.marked = 1;
-            Engine::HitNeighbours(board, start);
-        }
-        // A row walk must stay in start's row; a column walk only within the board.
-        const bool rowWalk = step == 1;
-        for (const int next : {start + step, start - step}) {
-            const bool inLine =
-                next >= 0 && next < Board::kCells && (!rowWalk || Engine::IsSameRow(next, start));
-            if (inLine && !Engine::IsVisited(walk.visited, next)) {
-                length +=
-                    Flood(board, next, mark, lockCount, underlayCount, sinkerCount, specialCells, walk, step);
-            }
-        }
-    }
-    --walk.depth;
+    RunCounts counts;
+    const int length = RunWalk(board, state, mark, &counts, &specialCells).Run(start, step);
+    lockCount += counts.locks;
+    underlayCount += counts.underlays;
+    sinkerCount += counts.sinkers;
     return length;
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-// The walks and hint lists grow only up to these sizes in a normal search; reserving them
+// The walk points and hint lists grow only up to these sizes in a normal search; reserving them
 // once keeps the hot path free of allocations.
 constexpr std::size_t kWalkReserve = Board::kSide;
 constexpr std::size_t kHintReserve = 1024;
@@ -16,18 +16,11 @@ PointList Reserved(std::size_t n)
     return list;
 }
 
-WalkState FreshWalk()
-{
-    WalkState walk;
-    walk.visited.reserve(kWalkReserve);
-    return walk;
-}
-
 } // namespace
 
 PointList ClearedPoints = Reserved(kWalkReserve);
-WalkState RowWalk = FreshWalk();
-WalkState ColumnWalk = FreshWalk();
+WalkState RowWalk;
+WalkState ColumnWalk;
 
 int CascadeLevel = -1;
 PointList ColourBlastHints = Reserved(kHintReserve);
@@ -60,12 +53,8 @@ void ResetMovePoints()
 void ResetSolverState()
 {
     ClearedPoints.clear();
-    RowWalk.depth = -1;
-    RowWalk.visited.clear();
-    RowWalk.seedColour = 0;
-    ColumnWalk.depth = -1;
-    ColumnWalk.visited.clear();
-    ColumnWalk.seedColour = 0;
+    RowWalk = WalkState{};
+    ColumnWalk = WalkState{};
     CascadeLevel = -1;
     ColourBlastHints.clear();
     LineBlastHints.clear();

@@ -20,11 +20,10 @@
 using IndexList = std::vector<int>;
 using PointList = std::vector<POINT>;
 
-// State of one run walk direction that lives across its recursive calls.
+// State of one run walk direction: the row walk and the column walk each have their own.
 struct WalkState {
-    int depth = -1; // -1 when no walk of this direction runs, 0 in the outermost call
-    IndexList visited;
-    std::uint32_t seedColour = 0;
+    int depth = -1;               // -1 when no walk of this direction runs, 0 while one runs
+    std::uint32_t seedColour = 0; // the colour of the cell the walk started at
 };
 
 // A window point that both threads access; each coordinate is one atomic 32-bit value.

@@ -1,4 +1,5 @@
 #include "solver/engine.h"
+#include "solver/run_walk.h"
 
 #include <deque>
 
@@ -41,12 +42,13 @@ class WeightedScore {
     int value_ = 0;
 };
 
-// Counts gathered by the walks and blasts of one match or combination.
-struct Counts {
-    int locks = 0;
-    int underlays = 0;
-    int sinkers = 0;
-};
+// Engine::FloodRow (column false) or Engine::FloodColumn, inlined; counts or specials may be
+// null when the step does not use them.
+int Flood(Board& board, int start, bool mark, RunCounts* counts, IndexList* specials, bool column)
+{
+    WalkState& state = column ? ColumnWalk : RowWalk;
+    return RunWalk(board, state, mark, counts, specials).Run(start, column ? Board::kSide : 1);
+}
 
 bool HintsWanted(int depth)
 {
@@ -84,7 +86,7 @@ bool ScoreCombination(Board& board, int first, int second, WeightedScore& score)
     const mainType& a = board[first];
     const mainType& b = board[second];
     int cells = 0;
-    Counts n;
+    RunCounts n;
     int perCell = 0;
     int perOther = 0;
 
@@ -162,38 +164,41 @@ void ScoreShapes(Board& board, int depth, StepLists& lists, WeightedScore& score
         if (board[c].marked) {
             continue;
         }
-        Counts n;
-        int fired = 0;
-        const int r = Engine::FloodRow(board, c, false, n.locks, n.underlays, n.sinkers, specials);
-        const int k = Engine::FloodColumn(board, c, false, n.locks, n.underlays, n.sinkers, specials);
+        // The two non-marking walks; their counts are taken below, once a shape needs them.
+        const int r = Flood(board, c, false, nullptr, &specials, false);
+        const int k = Flood(board, c, false, nullptr, &specials, true);
         if (r < 3 || k < 3) {
             continue;
         }
+        RunCounts n;
+        int fired = 0;
         // The list may still hold specials from earlier walks that made no shape; then this
         // shape is walked by marking walks, whose counts replace the non-marking ones.
         if (!specials.empty()) {
-            n = Counts{};
             specials.clear();
-            Engine::FloodRow(board, c, true, n.locks, n.underlays, n.sinkers, specials);
+            Flood(board, c, true, &n, &specials, false);
             SquareHint(depth);
-            Engine::FloodColumn(board, c, true, n.locks, n.underlays, n.sinkers, specials);
+            Flood(board, c, true, &n, &specials, true);
             SquareHint(depth);
             for (const int s : specials) {
                 fired += Engine::TriggerSpecial(board, s, n.underlays, n.sinkers);
             }
+        } else {
+            Flood(board, c, false, &n, nullptr, false);
+            Flood(board, c, false, &n, nullptr, true);
         }
         cleared = true;
         score.Add(250);
-        score.Add(r + k); // the crossing cell counts in both runs
+        score.Add(r + k); // the crossing cell counts in both runs, and in both non-marking counts
         score.Add(fired);
         score.Add(1000 * n.locks);
         score.Add(1000 * n.underlays);
         score.Add(1000 * n.sinkers);
         // A shape that fired nothing makes a squareBlast at the crossing cell.
         if (specials.empty()) {
-            Engine::FloodRow(board, c, true, n.locks, n.underlays, n.sinkers, specials);
+            Flood(board, c, true, nullptr, &specials, false);
             SquareHint(depth);
-            Engine::FloodColumn(board, c, true, n.locks, n.underlays, n.sinkers, specials);
+            Flood(board, c, true, nullptr, &specials, true);
             SquareHint(depth);
             board[c].squareBlast = 1;
             lists.newSpecialCells.push_back(c);
@@ -208,26 +213,26 @@ void ScoreRuns(Board& board, int depth, int first, int second, bool column, Step
                WeightedScore& score, bool& cleared)
 {
     IndexList& specials = lists.specialCells;
-    const auto flood = column ? &Engine::FloodColumn : &Engine::FloodRow;
     const bool swapInRow = second == first - 1 || second == first + 1;
     for (int c = 0; c < board.size(); ++c) {
         if (board[c].marked) {
             continue;
         }
-        Counts n;
-        int fired = 0;
-        const int r = flood(board, c, false, n.locks, n.underlays, n.sinkers, specials);
+        const int r = Flood(board, c, false, nullptr, &specials, column);
         if (r < 3) {
             continue;
         }
+        RunCounts n;
+        int fired = 0;
         if (!specials.empty()) {
-            n = Counts{};
             specials.clear();
-            flood(board, c, true, n.locks, n.underlays, n.sinkers, specials);
+            Flood(board, c, true, &n, &specials, column);
             LineHint(depth);
             for (const int s : specials) {
                 fired += Engine::TriggerSpecial(board, s, n.underlays, n.sinkers);
             }
+        } else {
+            Flood(board, c, false, &n, nullptr, column); // the non-marking walk's counts
         }
         // Where a new piece goes: the swapped cell when the run holds it; in a cascade the
         // row run's right end or the column run's first cell.
@@ -257,7 +262,7 @@ void ScoreRuns(Board& board, int depth, int first, int second, bool column, Step
         score.Add(1000 * n.underlays);
         score.Add(1000 * n.sinkers);
         if (specials.empty()) {
-            flood(board, c, true, n.locks, n.underlays, n.sinkers, specials);
+            Flood(board, c, true, nullptr, &specials, column);
             LineHint(depth);
             if (colourBlastPlace >= 0) {
                 board[colourBlastPlace].colourBlast = 1;

@@ -48,7 +48,6 @@ TEST_F(RunWalking, ColourlessStartIsAnEmptyRun)
     Counters n;
     EXPECT_EQ(Row(board, 72, true, n), 0);
     EXPECT_TRUE(ClearedPoints.empty()) << "the outermost walk empties the list";
-    EXPECT_EQ(RowWalk.visited, IndexList{72}) << "visits no other cell";
     EXPECT_TRUE(MarkedCells(board).empty());
     EXPECT_EQ(RowWalk.depth, -1);
 }
@@ -142,14 +141,15 @@ TEST_F(RunWalking, MarkingWalkHitsNeighbouringObstacles)
 
 TEST_F(RunWalking, RowAndColumnWalksKeepSeparateStates)
 {
-    Board board = BoardWithBottomRows("2 2 2 . . . . . .\n"
-                                      "2 . . . . . . . .\n");
+    Board board = BoardWithBottomRows("3 . . . . . . . .\n"
+                                      "2 2 2 . . . . . .\n");
     Counters n;
-    EXPECT_EQ(Row(board, Index(8, 0), false, n), 1);
-    const IndexList rowVisited = RowWalk.visited;
-    EXPECT_EQ(Column(board, Index(7, 0), false, n), 2);
-    EXPECT_EQ(RowWalk.visited, rowVisited) << "a column walk leaves the row walk's state alone";
-    EXPECT_EQ(ColumnWalk.visited, (IndexList{Index(7, 0), Index(8, 0), Index(6, 0)}));
+    EXPECT_EQ(Row(board, Index(8, 0), false, n), 3);
+    EXPECT_EQ(Column(board, Index(7, 0), false, n), 1);
+    EXPECT_EQ(RowWalk.seedColour, 2u) << "a column walk leaves the row walk's state alone";
+    EXPECT_EQ(ColumnWalk.seedColour, 3u);
+    EXPECT_EQ(RowWalk.depth, -1);
+    EXPECT_EQ(ColumnWalk.depth, -1);
 }
 
 TEST_F(RunWalking, FindPieceAbove)
