@@ -156,6 +156,26 @@ bool ScoreCombination(Board& board, int first, int second, WeightedScore& score)
     return true;
 }
 
+// Fires the special pieces that a marking walk met, in the walk's order; what they reach is
+// only marked and adds to the underlay and sinker counts.
+int FireSpecials(Board& board, const IndexList& specials, RunCounts& n)
+{
+    int fired = 0;
+    for (const int s : specials) {
+        fired += Engine::TriggerSpecial(board, s, n.underlays, n.sinkers);
+    }
+    return fired;
+}
+
+// The terms every match adds after its length, one at a time.
+void AddRunTerms(WeightedScore& score, int fired, const RunCounts& n)
+{
+    score.Add(fired);
+    score.Add(1000 * n.locks);
+    score.Add(1000 * n.underlays);
+    score.Add(1000 * n.sinkers);
+}
+
 // Pass 1: L, T and + shapes, found where a row run and a column run of 3 or more cross.
 void ScoreShapes(Board& board, int depth, StepLists& lists, WeightedScore& score, bool& cleared)
 {
@@ -180,9 +200,7 @@ void ScoreShapes(Board& board, int depth, StepLists& lists, WeightedScore& score
             SquareHint(depth);
             Flood(board, c, true, &n, &specials, true);
             SquareHint(depth);
-            for (const int s : specials) {
-                fired += Engine::TriggerSpecial(board, s, n.underlays, n.sinkers);
-            }
+            fired = FireSpecials(board, specials, n);
         } else {
             Flood(board, c, false, &n, nullptr, false);
             Flood(board, c, false, &n, nullptr, true);
@@ -190,10 +208,7 @@ void ScoreShapes(Board& board, int depth, StepLists& lists, WeightedScore& score
         cleared = true;
         score.Add(250);
         score.Add(r + k); // the crossing cell counts in both runs, and in both non-marking counts
-        score.Add(fired);
-        score.Add(1000 * n.locks);
-        score.Add(1000 * n.underlays);
-        score.Add(1000 * n.sinkers);
+        AddRunTerms(score, fired, n);
         // A shape that fired nothing makes a squareBlast at the crossing cell.
         if (specials.empty()) {
             Flood(board, c, true, nullptr, &specials, false);
@@ -228,9 +243,7 @@ void ScoreRuns(Board& board, int depth, int first, int second, bool column, Step
             specials.clear();
             Flood(board, c, true, &n, &specials, column);
             LineHint(depth);
-            for (const int s : specials) {
-                fired += Engine::TriggerSpecial(board, s, n.underlays, n.sinkers);
-            }
+            fired = FireSpecials(board, specials, n);
         } else {
             Flood(board, c, false, &n, nullptr, column); // the non-marking walk's counts
         }
@@ -257,10 +270,7 @@ void ScoreRuns(Board& board, int depth, int first, int second, bool column, Step
             }
         }
         score.Add(r);
-        score.Add(fired);
-        score.Add(1000 * n.locks);
-        score.Add(1000 * n.underlays);
-        score.Add(1000 * n.sinkers);
+        AddRunTerms(score, fired, n);
         if (specials.empty()) {
             Flood(board, c, true, nullptr, &specials, column);
             LineHint(depth);

@@ -180,3 +180,41 @@ TEST_F(MoveSearch, EachPatternFindsItsRunAndRespectsItsEdge)
 }
 
 } // namespace
+
+namespace {
+
+using namespace solver_testing;
+
+TEST_F(MoveSearch, EdgeTestsRejectSwapsThatWrapAroundTheBoard)
+{
+    // Each pattern placed at a board edge where its cells wrap into other rows: p and q have
+    // i's colour, t another colour. No legal swap makes a run here.
+    struct Case {
+        int pattern;
+        int i;
+        int t;
+        int p;
+        int q;
+    };
+    const Case cases[] = {
+        {1, 36, -1, -3, -2},   {5, 36, -1, -10, 8}, {7, 36, -9, -10, -8},   {8, 36, 9, 8, 10},
+        {9, 36, -1, -10, -19}, {10, 36, -1, 8, 17}, {13, 37, -9, -10, -11}, {14, 37, 9, 8, 7},
+        {2, 44, 1, 3, 2},      {6, 44, 1, -8, 10},  {7, 44, -9, -10, -8},   {8, 44, 9, 8, 10},
+        {11, 44, 1, -8, -17},  {12, 44, 1, 10, 19}, {15, 43, -9, -8, -7},   {16, 43, 9, 10, 11},
+    };
+    for (const Case& c : cases) {
+        ResetSolverState();
+        Board board = Board::Full();
+        board[c.i].colour = 1;
+        board[c.i + c.p].colour = 1;
+        board[c.i + c.q].colour = 1;
+        board[c.i + c.t].colour = 2;
+        SearchMovesLeft = 1;
+        int total = 0;
+        const Move move = Engine::SearchBestMove(board, total);
+        EXPECT_EQ(SearchEvaluations, 0u) << "pattern " << c.pattern << " at " << c.i;
+        EXPECT_EQ(move.first, -1) << "pattern " << c.pattern << " at " << c.i;
+    }
+}
+
+} // namespace
