@@ -4,8 +4,8 @@
 
 namespace {
 
-// The walk points and hint lists grow only up to these sizes in a normal search; reserving them
-// once keeps the hot path free of allocations.
+// `ClearedPoints` holds one run at the most; the hint lists grow with the candidates of a
+// search and are reserved for a busy one. Reserving once keeps the hot path free of allocations.
 constexpr std::size_t kWalkReserve = Board::kSide;
 constexpr std::size_t kHintReserve = 1024;
 

@@ -159,6 +159,8 @@ TEST_F(EngineFront, SlotsTwelveToFourteenAreNotActedOn)
         Engine engine;
         RecognisedBoard = OneMoveBoard();
         const std::string status = StatusWithX({slot});
+        // The worker may already have answered when the call looks at the points; either
+        // way no slot is reported.
         const ActionList first = engine.GetNextAction(status);
         EXPECT_TRUE(first.empty() || first == ActionList{ActionMove}) << slot;
         EXPECT_EQ(LastSearchScreenStatus, status) << "a search started for slot " << slot;
