@@ -114,6 +114,21 @@ TEST_F(Blasts, ASpecialReachedByABlastIsOnlyMarked)
         << "the column piece at 74 does not fire";
 }
 
+TEST_F(Blasts, HitNeighboursMarksAdjacentObstaclesInTheRowAndColumn)
+{
+    // Cell 9 starts row 1: cell 8 ends row 0 and is no neighbour.
+    Board board =
+        BoardFrom(std::string("F . . . . . . . F\n") + "1 M . . . . . . .\n" + "MK . . . . . . . .\n" +
+                  std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
+                  std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow));
+    Engine::HitNeighbours(board, 9);
+    EXPECT_EQ(MarkedCells(board), (std::vector<int>{0, 10, 18}));
+
+    Board plain = BoardWithBottomRows("1 2 . . . . . . .\n");
+    Engine::HitNeighbours(plain, 72);
+    EXPECT_TRUE(MarkedCells(plain).empty()) << "only obstacles are hit";
+}
+
 TEST_F(Blasts, CollectBottomSinkers)
 {
     struct Case {
