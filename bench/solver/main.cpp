@@ -1,0 +1,50 @@
+// tessaro-bench [N]: a three-ply search (no moves-left limit) over fixed, seeded boards on
+// one thread. Prints each board's time, the median and maximum, and the total number of
+// evaluations: a signature that changes only when the solver's behaviour changes.
+#include "bench/solver/bench_boards.h"
+#include "solver/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+// An optional argument limits the run to the first N boards (for profiling).
+int main(int argc, char** argv)
+{
+    std::vector<BenchBoard> boards = MakeBenchBoards();
+    if (argc > 1) {
+        boards.resize(std::min(boards.size(), static_cast<std::size_t>(std::max(0, std::atoi(argv[1])))));
+    }
+    std::vector<double> times;
+    std::uint64_t totalEvaluations = 0;
+    double totalSeconds = 0;
+
+    std::printf("%-6s %-10s %10s %12s %10s %8s\n", "board", "kind", "ms", "evaluations", "total", "move");
+    for (std::size_t n = 0; n < boards.size(); ++n) {
+        ResetSolverState();
+        SearchMovesLeft = 0;
+        int total = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const Move move = Engine::SearchBestMove(boards[n].board, total);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        times.push_back(elapsed.count() * 1000.0);
+        totalSeconds += elapsed.count();
+        totalEvaluations += SearchEvaluations;
+        std::printf("%-6zu %-10s %10.2f %12llu %10d %4d,%-3d\n", n, boards[n].kind.c_str(), times.back(),
+                    static_cast<unsigned long long>(SearchEvaluations), total, move.first, move.second);
+    }
+
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t middle = sorted.size() / 2;
+    const double median = sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    std::printf("\nboards       %zu\n", boards.size());
+    std::printf("median ms    %.2f\n", median);
+    std::printf("maximum ms   %.2f\n", sorted.back());
+    std::printf("evaluations  %llu\n", static_cast<unsigned long long>(totalEvaluations));
+    std::printf("evals/s      %.0f\n",
+                totalSeconds > 0 ? static_cast<double>(totalEvaluations) / totalSeconds : 0.0);
+    return 0;
+}

@@ -1,0 +1,68 @@
+// Boards for the solver tests, written in the solve tool's text form (row 0 first; cell
+// (r, c) gets x = 122 + 71c and y = 67 + 63r), and a fixture that starts every test from the
+// solver's start state.
+#pragma once
+
+#include "solver/engine.h"
+#include "solver/solver_state.h"
+#include "tools/solve/board_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace solver_testing {
+
+// Nine rows of nine "." cells, so that tests only write the rows they need.
+inline constexpr std::string_view kEmptyRow = ". . . . . . . . .\n";
+
+inline Board BoardFrom(std::string_view text)
+{
+    BoardText parsed;
+    std::string error;
+    EXPECT_TRUE(ParseBoardText(text, parsed, error)) << error << "\n" << text;
+    return parsed.board;
+}
+
+// A board whose rows above the given bottom rows are empty.
+inline Board BoardWithBottomRows(std::string_view bottomRows)
+{
+    std::string text;
+    const auto lines = static_cast<int>(std::count(bottomRows.begin(), bottomRows.end(), '\n'));
+    for (int row = 0; row < Board::kSide - lines; ++row) {
+        text += kEmptyRow;
+    }
+    text += bottomRows;
+    return BoardFrom(text);
+}
+
+inline int Index(int row, int column)
+{
+    return row * Board::kSide + column;
+}
+
+inline std::vector<int> MarkedCells(const Board& board)
+{
+    std::vector<int> marked;
+    for (int k = 0; k < board.size(); ++k) {
+        if (board[k].marked) {
+            marked.push_back(k);
+        }
+    }
+    return marked;
+}
+
+inline std::string Text(const Board& board)
+{
+    return FormatBoardText(board);
+}
+
+class SolverTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetSolverState(); }
+    void TearDown() override { ResetSolverState(); }
+};
+
+} // namespace solver_testing

@@ -1,0 +1,246 @@
+// The hand-over between the user-interface thread (the test) and a real worker thread; the
+// thread-sanitizer build runs these too.
+#include "board_fixture.h"
+#include "solver/tick_count.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace solver_testing;
+
+const std::string kNoSlot(15, '.');
+
+std::string StatusWithX(std::initializer_list<int> slots)
+{
+    std::string status = kNoSlot;
+    for (const int slot : slots) {
+        status[static_cast<std::size_t>(slot)] = 'X';
+    }
+    return status;
+}
+
+// One move: cell 9 to cell 18 makes a run of three; 9 is at (122, 130), 18 at (122, 193).
+Board OneMoveBoard()
+{
+    return BoardFrom(std::string(kEmptyRow) + "1 . . . . . . . .\n" + "2 1 1 . . . . . .\n" +
+                     std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
+                     std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow));
+}
+
+Board NoMoveBoard()
+{
+    return BoardWithBottomRows("1 2 3 1 2 3 1 2 3\n");
+}
+
+// Polls like the dialog does; the acquire load makes the worker's writes visible.
+bool WaitForWorker()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (EngineThinking.load(std::memory_order_acquire) != 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool AllMovePointsUnset()
+{
+    for (const SharedPoint& point : MovePoints) {
+        const POINT p = point.Load();
+        if (p.x != -1 || p.y != -1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ExpectPoint(POINT p, LONG x, LONG y)
+{
+    EXPECT_EQ(p.x, x);
+    EXPECT_EQ(p.y, y);
+}
+
+class EngineFront : public SolverTest {
+  protected:
+    // Runs a search to its end with the given board and returns the first answer after it.
+    ActionList SearchToEnd(Engine& engine, const Board& board)
+    {
+        RecognisedBoard = board;
+        (void)engine.GetNextAction(kNoSlot);
+        EXPECT_TRUE(WaitForWorker());
+        return engine.GetNextAction(kNoSlot);
+    }
+};
+
+TEST_F(EngineFront, ConstructionResetsTheMovePoints)
+{
+    MovePoints[5].Store(POINT{3, 3});
+    const Engine engine;
+    EXPECT_TRUE(AllMovePointsUnset());
+}
+
+TEST_F(EngineFront, FirstCallStartsASearchAndAnswersEmpty)
+{
+    Engine engine;
+    RecognisedBoard = NoMoveBoard();
+    MovesLeft = 2;
+    ColourBlastHints.push_back(POINT{1, 1}); // the search empties it: proof that it ran
+    EXPECT_TRUE(engine.GetNextAction(kNoSlot).empty());
+    EXPECT_EQ(LastSearchScreenStatus, kNoSlot);
+    EXPECT_FALSE(Engine::BoardsDiffer(LastSearchBoard, RecognisedBoard));
+    EXPECT_EQ(SearchMovesLeft, 2);
+    ASSERT_TRUE(WaitForWorker());
+    EXPECT_TRUE(ColourBlastHints.empty());
+    ExpectPoint(MovePoints[0].Load(), -1, -1);
+    EXPECT_TRUE(engine.GetNextAction(kNoSlot).empty()) << "no move and nothing changed: nothing to do";
+    EXPECT_EQ(EngineThinking.load(std::memory_order_acquire), 0) << "and no new search";
+}
+
+TEST_F(EngineFront, FoundMoveIsHandedOverWithItsTime)
+{
+    Engine engine;
+    MoveFoundTime.store(0);
+    const std::uint32_t before = TickCount();
+    EXPECT_EQ(SearchToEnd(engine, OneMoveBoard()), ActionList{ActionMove});
+    const std::uint32_t after = TickCount();
+
+    ExpectPoint(MovePoints[0].Load(), 122, 130);
+    ExpectPoint(MovePoints[1].Load(), 122, 193);
+    for (int k = 2; k < kMovePointCount; ++k) {
+        ExpectPoint(MovePoints[k].Load(), -1, -1);
+    }
+    const std::uint32_t found = MoveFoundTime.load();
+    EXPECT_LE(found - before, after - before) << "the tick count of the find";
+    EXPECT_EQ(SearchDepth, -1);
+
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_EQ(engine.GetNextAction(kNoSlot), ActionList{ActionMove});
+        EXPECT_EQ(EngineThinking.load(std::memory_order_acquire), 0);
+    }
+}
+
+TEST_F(EngineFront, ScreenSlotsComeFirst)
+{
+    struct Case {
+        std::string status;
+        ActionList expected;
+    };
+    const Case cases[] = {
+        {StatusWithX({3}), {3}},
+        {StatusWithX({2, 7}), {2}},
+        {StatusWithX({0, 14}), {0}},
+        {StatusWithX({11}), {11}},
+    };
+    for (const Case& c : cases) {
+        ResetSolverState();
+        Engine engine;
+        ASSERT_EQ(SearchToEnd(engine, OneMoveBoard()), ActionList{ActionMove});
+        EXPECT_EQ(engine.GetNextAction(c.status), c.expected) << c.status;
+        EXPECT_TRUE(AllMovePointsUnset()) << c.status;
+        EXPECT_TRUE(LastSearchScreenStatus.empty()) << c.status;
+
+        // The same board searches again: the remembered status was emptied.
+        (void)engine.GetNextAction(kNoSlot);
+        EXPECT_EQ(LastSearchScreenStatus, kNoSlot);
+        ASSERT_TRUE(WaitForWorker());
+        EXPECT_EQ(engine.GetNextAction(kNoSlot), ActionList{ActionMove}) << c.status;
+    }
+}
+
+TEST_F(EngineFront, SlotsTwelveToFourteenAreNotActedOn)
+{
+    for (const int slot : {12, 13, 14}) {
+        ResetSolverState();
+        Engine engine;
+        RecognisedBoard = OneMoveBoard();
+        const std::string status = StatusWithX({slot});
+        // The worker may already have answered when the call looks at the points; either
+        // way no slot is reported.
+        const ActionList first = engine.GetNextAction(status);
+        EXPECT_TRUE(first.empty() || first == ActionList{ActionMove}) << slot;
+        EXPECT_EQ(LastSearchScreenStatus, status) << "a search started for slot " << slot;
+        ASSERT_TRUE(WaitForWorker());
+        EXPECT_EQ(engine.GetNextAction(status), ActionList{ActionMove}) << slot;
+    }
+}
+
+TEST_F(EngineFront, InputsStayFrozenWhileASearchRuns)
+{
+    Engine engine;
+    ASSERT_EQ(SearchToEnd(engine, OneMoveBoard()), ActionList{ActionMove});
+
+    // The worker's side of the flag, held without a worker so that the state cannot move.
+    EngineThinking.store(1);
+    RecognisedBoard = NoMoveBoard();
+    MovesLeft = 9;
+    ForceNewSearch = 1;
+    EXPECT_EQ(engine.GetNextAction(StatusWithX({13})), ActionList{ActionMove});
+    EXPECT_FALSE(Engine::BoardsDiffer(SearchBoard, OneMoveBoard())) << "the search keeps its board";
+    EXPECT_EQ(SearchMovesLeft, 0);
+    EXPECT_EQ(CurrentScreenStatus, kNoSlot);
+    EXPECT_EQ(ForceNewSearch, 0) << "consumed although no search could start";
+    EXPECT_EQ(LastSearchScreenStatus, kNoSlot) << "no search started";
+    EXPECT_EQ(engine.GetNextAction(StatusWithX({4})), ActionList{4}) << "slots are still reported";
+    EngineThinking.store(0);
+}
+
+TEST_F(EngineFront, ForceNewSearchWhileIdleSearchesAgain)
+{
+    Engine engine;
+    ASSERT_EQ(SearchToEnd(engine, OneMoveBoard()), ActionList{ActionMove});
+    ForceNewSearch = 1;
+    SquareBlastHints.push_back(POINT{1, 1});
+    (void)engine.GetNextAction(kNoSlot);
+    EXPECT_EQ(ForceNewSearch, 0);
+    ASSERT_TRUE(WaitForWorker());
+    EXPECT_TRUE(SquareBlastHints.empty()) << "a new search ran";
+    EXPECT_EQ(engine.GetNextAction(kNoSlot), ActionList{ActionMove});
+}
+
+TEST_F(EngineFront, ChangesTheComparisonIgnoresStartNoSearch)
+{
+    Engine engine;
+    ASSERT_EQ(SearchToEnd(engine, OneMoveBoard()), ActionList{ActionMove});
+    RecognisedBoard[40].locked = 1;
+    RecognisedBoard[41].sinker = 1;
+    EXPECT_EQ(engine.GetNextAction(kNoSlot), ActionList{ActionMove}) << "points not reset: no search";
+    EXPECT_EQ(EngineThinking.load(std::memory_order_acquire), 0);
+}
+
+TEST_F(EngineFront, LeavingTheBoardScreenSearchesAnEmptyBoard)
+{
+    Engine engine;
+    ASSERT_EQ(SearchToEnd(engine, OneMoveBoard()), ActionList{ActionMove});
+    RecognisedBoard.clear(); // what screen analysis does on another screen
+    ResetMovePoints();
+    EXPECT_TRUE(engine.GetNextAction(kNoSlot).empty());
+    EXPECT_TRUE(LastSearchBoard.empty());
+    ASSERT_TRUE(WaitForWorker());
+    ExpectPoint(MovePoints[0].Load(), -1, -1);
+    EXPECT_TRUE(engine.GetNextAction(kNoSlot).empty());
+}
+
+TEST_F(EngineFront, DestructionWaitsForTheWorker)
+{
+    // A busy board: its search takes a while, and the engine goes away in the middle.
+    Board busy = Board::Full();
+    for (int k = 0; k < Board::kCells; ++k) {
+        busy[k].colour = static_cast<std::uint32_t>((k * 7 + k / 9) % 4 + 1);
+        busy[k].x = k;
+        busy[k].y = k;
+    }
+    RecognisedBoard = busy;
+    {
+        Engine engine;
+        (void)engine.GetNextAction(kNoSlot);
+    }
+    EXPECT_EQ(EngineThinking.load(std::memory_order_acquire), 0) << "the worker had finished";
+    EXPECT_EQ(SearchDepth, -1);
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "tools/solve/board_text.h"
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultAnchorX = 0;
+constexpr int kDefaultAnchorY = 600;
+
+std::vector<std::string> SplitWords(std::string_view line)
+{
+    std::istringstream in{std::string(line)};
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool ParseInt(const std::string& word, int& value)
+{
+    std::istringstream in(word);
+    return (in >> value) && in.eof();
+}
+
+} // namespace
+
+bool ParseCellToken(std::string_view token, mainType& cell)
+{
+    if (token == ".") {
+        return true;
+    }
+    for (const char ch : token) {
+        switch (ch) {
+        case 'H':
+            cell.lineBlast = 1;
+            cell.blastsRow = 1;
+            break;
+        case 'V':
+            cell.lineBlast = 1;
+            cell.blastsColumn = 1;
+            break;
+        case 'B':
+            cell.lineBlast = 1;
+            break;
+        case 'h':
+            cell.blastsRow = 1;
+            break;
+        case 'v':
+            cell.blastsColumn = 1;
+            break;
+        case 'Q':
+            cell.squareBlast = 1;
+            break;
+        case 'C':
+            cell.colourBlast = 1;
+            break;
+        case 'L':
+            cell.locked = 1;
+            break;
+        case 'U':
+            cell.underlay = 1;
+            break;
+        case 'S':
+            cell.sinker = 1;
+            break;
+        case 'F':
+            cell.fixedObstacle = 1;
+            break;
+        case 'M':
+            cell.movableObstacle = 1;
+            break;
+        case 'K':
+            cell.marked = 1;
+            break;
+        default:
+            if (ch < '1' || ch > '6') {
+                return false;
+            }
+            cell.colour = static_cast<std::uint32_t>(ch - '0');
+        }
+    }
+    return !token.empty();
+}
+
+bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error)
+{
+    parsed = BoardText{};
+    parsed.board = Board::Full();
+    int anchorX = kDefaultAnchorX;
+    int anchorY = kDefaultAnchorY;
+    int row = 0;
+    std::istringstream in{std::string(text)};
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> words = SplitWords(line);
+        if (words.empty() || words[0][0] == '#') {
+            continue;
+        }
+        if (row == 0 && words[0] == "anchor") {
+            if (words.size() != 3 || !ParseInt(words[1], anchorX) || !ParseInt(words[2], anchorY)) {
+                error = "anchor needs two integers";
+                return false;
+            }
+            continue;
+        }
+        if (row == 0 && words[0] == "moves") {
+            if (words.size() != 2 || !ParseInt(words[1], parsed.movesLeft)) {
+                error = "moves needs one integer";
+                return false;
+            }
+            continue;
+        }
+        if (row == Board::kSide) {
+            error = "more than 9 board rows";
+            return false;
+        }
+        if (words.size() != static_cast<std::size_t>(Board::kSide)) {
+            error = "row " + std::to_string(row) + " does not hold 9 tokens";
+            return false;
+        }
+        for (int column = 0; column < Board::kSide; ++column) {
+            mainType& cell = parsed.board[row * Board::kSide + column];
+            if (!ParseCellToken(words[static_cast<std::size_t>(column)], cell)) {
+                error =
+                    "row " + std::to_string(row) + ": bad token " + words[static_cast<std::size_t>(column)];
+                return false;
+            }
+        }
+        ++row;
+    }
+    if (row != Board::kSide) {
+        error = "the board needs 9 rows";
+        return false;
+    }
+    for (int k = 0; k < Board::kCells; ++k) {
+        parsed.board[k].x = anchorX + 122 + 71 * (k % Board::kSide);
+        parsed.board[k].y = anchorY - 533 + 63 * (k / Board::kSide);
+    }
+    return true;
+}
+
+std::string FormatCellToken(const mainType& cell)
+{
+    std::string token;
+    if (cell.colour != 0) {
+        token += std::to_string(cell.colour);
+    }
+    if (cell.lineBlast) {
+        token += cell.blastsRow ? "H" : "";
+        token += cell.blastsColumn ? "V" : "";
+        token += (!cell.blastsRow && !cell.blastsColumn) ? "B" : "";
+    } else {
+        token += cell.blastsRow ? "h" : "";
+        token += cell.blastsColumn ? "v" : "";
+    }
+    const std::pair<std::uint8_t, char> flags[] = {
+        {cell.squareBlast, 'Q'}, {cell.colourBlast, 'C'},   {cell.locked, 'L'},          {cell.underlay, 'U'},
+        {cell.sinker, 'S'},      {cell.fixedObstacle, 'F'}, {cell.movableObstacle, 'M'}, {cell.marked, 'K'},
+    };
+    for (const auto& [set, ch] : flags) {
+        if (set) {
+            token += ch;
+        }
+    }
+    return token.empty() ? "." : token;
+}
+
+std::string FormatBoardText(const Board& board)
+{
+    std::string text;
+    for (int k = 0; k < board.size(); ++k) {
+        text += FormatCellToken(board[k]);
+        text += (k % Board::kSide == Board::kSide - 1) ? "\n" : " ";
+    }
+    return text;
+}
+
+std::string FormatPoints(const PointList& points)
+{
+    std::string text;
+    for (const POINT& p : points) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(p.x) + "," + std::to_string(p.y);
+    }
+    return text;
+}

@@ -1,0 +1,31 @@
+// The text form of a board used to hand-make boards and to debug misplays.
+//
+//   anchor AX AY     optional; cell (r, c) is at x = AX + 122 + 71c, y = AY - 533 + 63r
+//   moves N          optional; the moves left that shorten the look-ahead
+//   9 lines of 9 tokens, row 0 first; blank lines and lines starting with # are ignored.
+//
+// A token is "." for a default cell, else characters (printed in this order, parsed in any):
+// 1-6 colour, H/V line piece clearing its row/column (HV both, B neither), h/v the direction
+// flag without a line piece, Q square piece, C colour piece, L lock, U underlay, S sinker,
+// F fixed obstacle, M movable obstacle, K marked.
+#pragma once
+
+#include "solver/board.h"
+#include "solver/solver_state.h"
+
+#include <string>
+#include <string_view>
+
+struct BoardText {
+    Board board;
+    int movesLeft = 0;
+};
+
+// False with a one-line reason in error when the text is not a board.
+[[nodiscard]] bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error);
+[[nodiscard]] bool ParseCellToken(std::string_view token, mainType& cell);
+[[nodiscard]] std::string FormatCellToken(const mainType& cell);
+// Nine lines, each ending in a newline.
+[[nodiscard]] std::string FormatBoardText(const Board& board);
+// "X,Y X,Y ..." (empty for an empty list).
+[[nodiscard]] std::string FormatPoints(const PointList& points);
