@@ -14,6 +14,9 @@
 #include "screen/screen_texts.h"
 #include "screen/text_recog.h"
 
+// The ScreenKind of the game board; the other kinds are pop-up screens.
+inline constexpr int kBoardScreenKind = 10;
+
 class GameScreen {
   public:
     GameScreen() = default;
@@ -43,6 +46,16 @@ class GameScreen {
     // The moves-left number left of the board's top row; 0 when none is readable.
     [[nodiscard]] int ReadMovesLeft();
 
+    // Replaces RecognisedBoard by the 81 cells read from this pass's capture of the board
+    // screen, measured from GameAreaAnchor.
+    void ReadBoard();
+
+    // The screen tests of a location pass on this pass's capture: the templates of each
+    // screen searched in `region`, in the order that tells the screens apart. Returns the
+    // ScreenKind found (0: none) and its anchor; updates LastHit, MarkerOnLeft, BoardSeen and
+    // MatchTolerance as the tests go. `windowWidth` places the marker bar's left third.
+    [[nodiscard]] int FindShowingScreen(RECT region, LONG windowWidth, POINT* anchor);
+
     HWND gameWindow = nullptr;
     TextRecog textRecog;
     POINT GameAreaAnchor{0, 0}; // (0, 0): not located
@@ -51,4 +64,6 @@ class GameScreen {
   private:
     [[nodiscard]] std::string ReadScreenText(const ScreenTextReading& reading, LONG x, LONG y);
     [[nodiscard]] bool IsTextShowing(const ScreenTextTest& test, int hx, int hy);
+    // The further test of a screen row at its template hit.
+    [[nodiscard]] bool Confirms(int confirm, POINT hit);
 };

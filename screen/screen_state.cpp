@@ -6,8 +6,41 @@ std::vector<std::uint32_t> LearnedGlyphChecksums;
 std::string DebugLogFilePath;
 bool DebugLogStarted = false;
 
+int ScreenKind = 0;
+std::uint8_t AreaFound = 0;
+int SearchPhase = 0;
+POINT LastHit{0, 0};
+std::uint8_t HouseIconFound = 0;
+POINT HouseIconHit{0, 0};
+std::uint8_t BoardSeen = 0;
+std::uint8_t MarkerOnLeft = 0;
+std::uint8_t BoardNeedsReread = 0;
+std::uint8_t NewWindowPending = 0;
+std::uint32_t NewWindowTick = 0;
+RECT GameWindowRect{0, 0, 0, 0};
+RECT PreviousWindowRect{0, 0, 0, 0};
+#ifdef _WIN32
+HWND LastGameWindow = nullptr;
+#endif
+
 void ResetScreenState()
 {
+    ScreenKind = 0;
+    AreaFound = 0;
+    SearchPhase = 0;
+    LastHit = {0, 0};
+    HouseIconFound = 0;
+    HouseIconHit = {0, 0};
+    BoardSeen = 0;
+    MarkerOnLeft = 0;
+    BoardNeedsReread = 0;
+    NewWindowPending = 0;
+    NewWindowTick = 0;
+    GameWindowRect = {0, 0, 0, 0};
+    PreviousWindowRect = {0, 0, 0, 0};
+#ifdef _WIN32
+    LastGameWindow = nullptr;
+#endif
     LearnedGlyphCount = 0;
     LearnedGlyphChecksums.clear();
     DebugLogFilePath.clear();
