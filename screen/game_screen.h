@@ -3,9 +3,9 @@
 // rectangles laid out from it; everything the screen reader measures is relative to the anchor.
 //
 // Its operations live in files by subject: this object and its state queries
-// (game_screen.cpp), the texts and numbers it reads (game_screen_texts.cpp). Window finding,
-// the location pass, the analysis, the board reading and the click playing join it the same
-// way. Window coordinates count from the top-left of the game window's GetWindowRect.
+// (game_screen.cpp), the texts and numbers it reads (game_screen_texts.cpp), the choice of
+// the game window (game_screen_window_finding.cpp). The location pass, the analysis, the
+// board reading and the click playing join it the same way. Window coordinates count from the top-left of the game window's GetWindowRect.
 // User-interface thread only.
 #pragma once
 
@@ -30,6 +30,12 @@ class GameScreen {
     void BringToFront() const;
     // Recomputes ButtonRects from GameAreaAnchor.
     void LayoutButtonRects();
+
+    // Chooses the game window for this pass: the remembered one while it is usable; else the
+    // topmost eligible top-level window other than the main dialog, confirmed (and then
+    // remembered) under GameAreaAnchor once the game area is known. Sets gameWindow, or
+    // clears it and returns false.
+    [[nodiscard]] bool FindGameWindow();
 
     // The words beside a template just found at hit point (hx, hy) in window coordinates.
     [[nodiscard]] bool IsInviteText(int hx, int hy);
