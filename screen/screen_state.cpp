@@ -6,6 +6,12 @@ std::vector<std::uint32_t> LearnedGlyphChecksums;
 std::string DebugLogFilePath;
 bool DebugLogStarted = false;
 
+std::uint8_t BoardNeedsReread = 0;
+std::uint8_t FastMoveFlag = 0;
+
+POINT LastClickedPoint{-1, -1};
+int RepeatClickCount = 0;
+
 #ifdef _WIN32
 HWND RememberedGameWindow = nullptr;
 #endif
@@ -16,6 +22,10 @@ void ResetScreenState()
     LearnedGlyphChecksums.clear();
     DebugLogFilePath.clear();
     DebugLogStarted = false;
+    BoardNeedsReread = 0;
+    FastMoveFlag = 0;
+    LastClickedPoint = POINT{-1, -1};
+    RepeatClickCount = 0;
 #ifdef _WIN32
     RememberedGameWindow = nullptr;
 #endif

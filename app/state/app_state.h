@@ -35,6 +35,9 @@ extern std::string SoundFile; // relative names are resolved against the executa
 extern bool showspecial;      // draw the special-piece markers on the board preview
 extern bool recommend;        // draw the recommended-move markers on the board preview
 
+// Milliseconds per PlaySpeed unit: the auto-play period and the pause between clicks.
+inline constexpr unsigned AUTOPLAY_STEP_MS = 301;
+
 // Run flags: auto-play runs; the running auto-play plays one move only ("Play Hint").
 extern bool Playing;
 extern bool OneShot;

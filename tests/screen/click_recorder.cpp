@@ -67,10 +67,10 @@ std::vector<POINT> ClickRecorder::PointsOf(UINT message) const
     return points;
 }
 
-BrowserStandIn::BrowserStandIn(const char* topClass, const char* viewClass, RECT screenRect)
+BrowserStandIn::BrowserStandIn(const char* topClass, const char* viewClass, RECT screenRect, DWORD topStyle)
 {
     top_ = std::make_unique<TestWindow>(topClass, screenRect, nullptr, std::function<void(HDC, RECT)>{},
-                                        WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
+                                        topStyle);
     RECT client{};
     GetClientRect(top_->handle(), &client);
     view_ = std::make_unique<TestWindow>(viewClass, RECT{0, 40, client.right, client.bottom}, top_->handle());

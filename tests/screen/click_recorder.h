@@ -36,12 +36,13 @@ class ClickRecorder {
     std::vector<RecordedClick> clicks_;
 };
 
-// A browser as the assistant sees it: a captioned top-level window of class topClass whose
-// page view, a child of class viewClass, fills the client area below a 40-pixel toolbar.
-// Both are topmost, so no other test's window lies over them.
+// A browser as the assistant sees it: a top-level window of class topClass (captioned unless
+// another style is given) whose page view, a child of class viewClass, fills the client area
+// below a 40-pixel toolbar. It is topmost, so no other test's window lies over it.
 class BrowserStandIn {
   public:
-    BrowserStandIn(const char* topClass, const char* viewClass, RECT screenRect);
+    BrowserStandIn(const char* topClass, const char* viewClass, RECT screenRect,
+                   DWORD topStyle = WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
 
     [[nodiscard]] HWND top() const { return top_->handle(); }
     [[nodiscard]] HWND view() const { return view_->handle(); }
