@@ -7,7 +7,9 @@ CBitmap::~CBitmap()
     DeleteObject();
 }
 
-CBitmap::CBitmap(CBitmap&& other) noexcept : bitmap_(std::exchange(other.bitmap_, nullptr)) {}
+CBitmap::CBitmap(CBitmap&& other) noexcept : bitmap_(std::exchange(other.bitmap_, nullptr))
+{
+}
 
 CBitmap& CBitmap::operator=(CBitmap&& other) noexcept
 {

@@ -6,7 +6,7 @@
 #include "imaging/win_types.h"
 
 class CBitmap {
-public:
+  public:
     CBitmap() = default;
     ~CBitmap();
     CBitmap(const CBitmap&) = delete;
@@ -31,6 +31,6 @@ public:
     // A held bitmap is valid when its description can be read.
     [[nodiscard]] bool IsValid() const;
 
-private:
+  private:
     HBITMAP bitmap_ = nullptr;
 };

@@ -34,7 +34,9 @@ HICON CButton::SetIcon(HICON icon)
     return reinterpret_cast<HICON>(Send(*this, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
 }
 
-void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
+void CButton::DrawItem(LPDRAWITEMSTRUCT)
+{
+}
 
 bool CButton::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT& result)
 {

@@ -7,7 +7,7 @@
 #include <string>
 
 class CButton : public CWnd {
-public:
+  public:
     [[nodiscard]] UINT GetButtonStyle() const;
     void SetButtonStyle(UINT style, BOOL redraw = TRUE);
     [[nodiscard]] int GetCheck() const;
@@ -23,7 +23,7 @@ public:
 class CStatic : public CWnd {};
 
 class CSliderCtrl : public CWnd {
-public:
+  public:
     void SetRange(int minimum, int maximum, BOOL redraw = FALSE);
     void SetPos(int position);
     [[nodiscard]] int GetPos() const;
@@ -31,7 +31,7 @@ public:
 };
 
 class CComboBox : public CWnd {
-public:
+  public:
     [[nodiscard]] int GetCount() const;
     [[nodiscard]] int GetCurSel() const;
     // Returns the index selected, CB_ERR for an index outside the list (nothing selected then).

@@ -31,7 +31,9 @@ bool AnswersDirectly(UINT message)
 }
 } // namespace
 
-CDialog::CDialog(UINT templateId, CWnd* parent) : templateId_(templateId), parent_(parent) {}
+CDialog::CDialog(UINT templateId, CWnd* parent) : templateId_(templateId), parent_(parent)
+{
+}
 
 INT_PTR CDialog::DoModal()
 {
@@ -140,7 +142,9 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
-void CDialog::DoDataExchange(CDataExchange*) {}
+void CDialog::DoDataExchange(CDataExchange*)
+{
+}
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
 {

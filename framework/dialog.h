@@ -13,7 +13,7 @@
 class CDataExchange;
 
 class CDialog : public CWnd {
-public:
+  public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
 
     // Runs the dialog until EndDialog; returns its result, -1 when the template is missing.
@@ -26,12 +26,12 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-protected:
+  protected:
     virtual void DoDataExchange(CDataExchange* exchange);
     [[nodiscard]] const MessageMap* GetMessageMap() const override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
+  private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -49,8 +49,9 @@ private:
 
 // What DoDataExchange works with: the dialog and the direction of the exchange.
 class CDataExchange {
-public:
-    CDataExchange(CDialog* dialog, BOOL saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate)
+  public:
+    CDataExchange(CDialog* dialog, BOOL saveAndValidate)
+        : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate)
     {
     }
     [[nodiscard]] HWND Control(int controlId) const;

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-CFileDialog::CFileDialog(BOOL openFileDialog, const std::string& defaultExtension, const std::string& fileName,
-                         DWORD flags, CWnd* parent)
+CFileDialog::CFileDialog(BOOL openFileDialog, const std::string& defaultExtension,
+                         const std::string& fileName, DWORD flags, CWnd* parent)
     : open_(openFileDialog), defaultExtension_(defaultExtension)
 {
     // The name is cut to the buffer, never written past it.

@@ -8,7 +8,7 @@
 #include <string>
 
 class CFileDialog {
-public:
+  public:
     // Lists every file (no filter list); `fileName` is the initial name, e.g. "*.wav".
     CFileDialog(BOOL openFileDialog, const std::string& defaultExtension, const std::string& fileName,
                 DWORD flags, CWnd* parent = nullptr);
@@ -20,7 +20,7 @@ public:
 
     OPENFILENAMEA m_ofn{};
 
-private:
+  private:
     BOOL open_;
     std::string defaultExtension_;
     std::string path_;

@@ -9,9 +9,8 @@
 namespace framework {
 
 // A pen, brush, font or bitmap released with DeleteObject.
-template <class Handle>
-class GdiObject {
-public:
+template <class Handle> class GdiObject {
+  public:
     GdiObject() = default;
     explicit GdiObject(Handle handle) : handle_(handle) {}
     ~GdiObject() { Reset(); }
@@ -36,7 +35,7 @@ public:
     }
     [[nodiscard]] Handle Release() { return std::exchange(handle_, nullptr); }
 
-private:
+  private:
     Handle handle_ = nullptr;
 };
 
@@ -47,7 +46,7 @@ using UniqueBrush = GdiObject<HBRUSH>;
 
 // A memory device context from CreateCompatibleDC, released with DeleteDC.
 class MemoryDC {
-public:
+  public:
     explicit MemoryDC(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
     ~MemoryDC()
     {
@@ -62,14 +61,14 @@ public:
     [[nodiscard]] HDC Get() const { return dc_; }
     explicit operator bool() const { return dc_ != nullptr; }
 
-private:
+  private:
     HDC dc_;
 };
 
 // A window's (or the screen's, for a null window) device context from GetDC, released with
 // ReleaseDC.
 class WindowDC {
-public:
+  public:
     explicit WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
     ~WindowDC()
     {
@@ -78,16 +77,13 @@ public:
     }
     WindowDC(const WindowDC&) = delete;
     WindowDC& operator=(const WindowDC&) = delete;
-    WindowDC(WindowDC&& other) noexcept
-        : window_(other.window_), dc_(std::exchange(other.dc_, nullptr))
-    {
-    }
+    WindowDC(WindowDC&& other) noexcept : window_(other.window_), dc_(std::exchange(other.dc_, nullptr)) {}
     WindowDC& operator=(WindowDC&&) = delete;
 
     [[nodiscard]] HDC Get() const { return dc_; }
     explicit operator bool() const { return dc_ != nullptr; }
 
-private:
+  private:
     HWND window_;
     HDC dc_;
 };
@@ -95,7 +91,7 @@ private:
 // Selects an object into a device context and selects the previous one back when it ends,
 // so a context never still holds an object that is about to be deleted.
 class SelectionGuard {
-public:
+  public:
     SelectionGuard(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr)
     {
     }
@@ -115,7 +111,7 @@ public:
     // False when the object could not be selected.
     [[nodiscard]] bool Selected() const { return previous_ != nullptr && previous_ != HGDI_ERROR; }
 
-private:
+  private:
     HDC dc_;
     HGDIOBJ previous_;
 };

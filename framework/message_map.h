@@ -41,7 +41,7 @@ struct MessageMap {
 
 // The root of every handler class: holds the dispatch over the chained tables.
 class CCmdTarget {
-public:
+  public:
     CCmdTarget() = default;
     virtual ~CCmdTarget() = default;
     CCmdTarget(const CCmdTarget&) = delete;
@@ -52,24 +52,20 @@ public:
     // Routes a command id (a menu item, an accelerator, a control click) through the tables.
     bool OnCmdMsg(UINT id, UINT notifyCode);
 
-protected:
+  protected:
     // Each class with handlers overrides this and chains its table to its base's.
     [[nodiscard]] virtual const MessageMap* GetMessageMap() const;
 };
 
 namespace message_binding {
 
-template <class T>
-struct MemberOf;
-template <class C, class F>
-struct MemberOf<F C::*> {
+template <class T> struct MemberOf;
+template <class C, class F> struct MemberOf<F C::*> {
     using type = C;
 };
-template <auto Method>
-using ClassOf = typename MemberOf<decltype(Method)>::type;
+template <auto Method> using ClassOf = typename MemberOf<decltype(Method)>::type;
 
-template <auto Method>
-ClassOf<Method>& Target(CCmdTarget& target)
+template <auto Method> ClassOf<Method>& Target(CCmdTarget& target)
 {
     return static_cast<ClassOf<Method>&>(target);
 }
@@ -83,8 +79,7 @@ inline POINT PointFromLParam(LPARAM lParam)
 
 // Any message, raw: bool Method(WPARAM wParam, LPARAM lParam, LRESULT& result), returning
 // whether it handled the message.
-template <auto Method>
-constexpr MessageEntry OnMessage(UINT message)
+template <auto Method> constexpr MessageEntry OnMessage(UINT message)
 {
     return {message, 0, 0, 0, [](CCmdTarget& t, WPARAM w, LPARAM l, LRESULT& r) {
                 return (message_binding::Target<Method>(t).*Method)(w, l, r);
@@ -92,8 +87,7 @@ constexpr MessageEntry OnMessage(UINT message)
 }
 
 // A command id (menu item or button click): void Method()
-template <auto Method>
-constexpr MessageEntry OnCommand(UINT id)
+template <auto Method> constexpr MessageEntry OnCommand(UINT id)
 {
     return {WM_COMMAND, 0, id, id, [](CCmdTarget& t, WPARAM, LPARAM, LRESULT& r) {
                 (message_binding::Target<Method>(t).*Method)();
@@ -103,8 +97,7 @@ constexpr MessageEntry OnCommand(UINT id)
 }
 
 // A control's notification, e.g. CBN_SELCHANGE of a combo box: void Method()
-template <auto Method>
-constexpr MessageEntry OnNotify(UINT notifyCode, UINT id)
+template <auto Method> constexpr MessageEntry OnNotify(UINT notifyCode, UINT id)
 {
     return {WM_COMMAND, notifyCode, id, id, [](CCmdTarget& t, WPARAM, LPARAM, LRESULT& r) {
                 (message_binding::Target<Method>(t).*Method)();
@@ -114,8 +107,7 @@ constexpr MessageEntry OnNotify(UINT notifyCode, UINT id)
 }
 
 // WM_INITDIALOG: BOOL Method() — TRUE lets the dialog manager set the focus.
-template <auto Method>
-constexpr MessageEntry OnWmInitDialog()
+template <auto Method> constexpr MessageEntry OnWmInitDialog()
 {
     return {WM_INITDIALOG, 0, 0, 0, [](CCmdTarget& t, WPARAM, LPARAM, LRESULT& r) {
                 r = (message_binding::Target<Method>(t).*Method)();
@@ -124,8 +116,7 @@ constexpr MessageEntry OnWmInitDialog()
 }
 
 // WM_PAINT, WM_CLOSE and other messages without arguments or answer: void Method()
-template <auto Method>
-constexpr MessageEntry OnWmVoid(UINT message)
+template <auto Method> constexpr MessageEntry OnWmVoid(UINT message)
 {
     return {message, 0, 0, 0, [](CCmdTarget& t, WPARAM, LPARAM, LRESULT& r) {
                 (message_binding::Target<Method>(t).*Method)();
@@ -133,20 +124,17 @@ constexpr MessageEntry OnWmVoid(UINT message)
                 return true;
             }};
 }
-template <auto Method>
-constexpr MessageEntry OnWmPaint()
+template <auto Method> constexpr MessageEntry OnWmPaint()
 {
     return OnWmVoid<Method>(WM_PAINT);
 }
-template <auto Method>
-constexpr MessageEntry OnWmClose()
+template <auto Method> constexpr MessageEntry OnWmClose()
 {
     return OnWmVoid<Method>(WM_CLOSE);
 }
 
 // WM_ERASEBKGND: BOOL Method(HDC dc) — non-zero when the background was erased.
-template <auto Method>
-constexpr MessageEntry OnWmEraseBkgnd()
+template <auto Method> constexpr MessageEntry OnWmEraseBkgnd()
 {
     return {WM_ERASEBKGND, 0, 0, 0, [](CCmdTarget& t, WPARAM w, LPARAM, LRESULT& r) {
                 r = (message_binding::Target<Method>(t).*Method)(reinterpret_cast<HDC>(w));
@@ -155,8 +143,7 @@ constexpr MessageEntry OnWmEraseBkgnd()
 }
 
 // WM_MOUSEMOVE, WM_LBUTTONDOWN ...: void Method(UINT keyFlags, POINT client)
-template <auto Method>
-constexpr MessageEntry OnWmMouse(UINT message)
+template <auto Method> constexpr MessageEntry OnWmMouse(UINT message)
 {
     return {message, 0, 0, 0, [](CCmdTarget& t, WPARAM w, LPARAM l, LRESULT& r) {
                 (message_binding::Target<Method>(t).*Method)(static_cast<UINT>(w),
@@ -165,20 +152,17 @@ constexpr MessageEntry OnWmMouse(UINT message)
                 return true;
             }};
 }
-template <auto Method>
-constexpr MessageEntry OnWmMouseMove()
+template <auto Method> constexpr MessageEntry OnWmMouseMove()
 {
     return OnWmMouse<Method>(WM_MOUSEMOVE);
 }
-template <auto Method>
-constexpr MessageEntry OnWmLButtonDown()
+template <auto Method> constexpr MessageEntry OnWmLButtonDown()
 {
     return OnWmMouse<Method>(WM_LBUTTONDOWN);
 }
 
 // WM_SIZE: void Method(UINT type, int cx, int cy)
-template <auto Method>
-constexpr MessageEntry OnWmSize()
+template <auto Method> constexpr MessageEntry OnWmSize()
 {
     return {WM_SIZE, 0, 0, 0, [](CCmdTarget& t, WPARAM w, LPARAM l, LRESULT& r) {
                 (message_binding::Target<Method>(t).*Method)(static_cast<UINT>(w), LOWORD(l), HIWORD(l));
@@ -188,8 +172,7 @@ constexpr MessageEntry OnWmSize()
 }
 
 // WM_TIMER: void Method(UINT_PTR timerId)
-template <auto Method>
-constexpr MessageEntry OnWmTimer()
+template <auto Method> constexpr MessageEntry OnWmTimer()
 {
     return {WM_TIMER, 0, 0, 0, [](CCmdTarget& t, WPARAM w, LPARAM, LRESULT& r) {
                 (message_binding::Target<Method>(t).*Method)(static_cast<UINT_PTR>(w));
@@ -199,8 +182,7 @@ constexpr MessageEntry OnWmTimer()
 }
 
 // WM_KILLFOCUS: void Method(HWND gettingFocus); WM_CAPTURECHANGED: void Method(HWND gettingCapture)
-template <auto Method>
-constexpr MessageEntry OnWmWindowArgument(UINT message, bool windowInLParam)
+template <auto Method> constexpr MessageEntry OnWmWindowArgument(UINT message, bool windowInLParam)
 {
     if (windowInLParam)
         return {message, 0, 0, 0, [](CCmdTarget& t, WPARAM, LPARAM l, LRESULT& r) {
@@ -214,32 +196,28 @@ constexpr MessageEntry OnWmWindowArgument(UINT message, bool windowInLParam)
                 return true;
             }};
 }
-template <auto Method>
-constexpr MessageEntry OnWmKillFocus()
+template <auto Method> constexpr MessageEntry OnWmKillFocus()
 {
     return OnWmWindowArgument<Method>(WM_KILLFOCUS, false);
 }
-template <auto Method>
-constexpr MessageEntry OnWmCaptureChanged()
+template <auto Method> constexpr MessageEntry OnWmCaptureChanged()
 {
     return OnWmWindowArgument<Method>(WM_CAPTURECHANGED, true);
 }
 
-// WM_SETCURSOR: BOOL Method(HWND window, UINT hitTest, UINT mouseMessage) — TRUE when the
-// cursor was set; FALSE lets the default processing choose one.
-template <auto Method>
-constexpr MessageEntry OnWmSetCursor()
+// WM_SETCURSOR: BOOL Method(HWND window, UINT hitTest, UINT mouseMessage) — TRUE when it set
+// the cursor. Either answer is final; a handler that wants the default cursor calls Default().
+template <auto Method> constexpr MessageEntry OnWmSetCursor()
 {
     return {WM_SETCURSOR, 0, 0, 0, [](CCmdTarget& t, WPARAM w, LPARAM l, LRESULT& r) {
                 r = (message_binding::Target<Method>(t).*Method)(reinterpret_cast<HWND>(w), LOWORD(l),
                                                                  HIWORD(l));
-                return r != 0;
+                return true;
             }};
 }
 
 // WM_HSCROLL: void Method(UINT code, UINT position, HWND scrollBar)
-template <auto Method>
-constexpr MessageEntry OnWmHScroll()
+template <auto Method> constexpr MessageEntry OnWmHScroll()
 {
     return {WM_HSCROLL, 0, 0, 0, [](CCmdTarget& t, WPARAM w, LPARAM l, LRESULT& r) {
                 (message_binding::Target<Method>(t).*Method)(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
@@ -249,8 +227,7 @@ constexpr MessageEntry OnWmHScroll()
 }
 
 // WM_SYSCOMMAND: void Method(UINT command, LPARAM lParam)
-template <auto Method>
-constexpr MessageEntry OnWmSysCommand()
+template <auto Method> constexpr MessageEntry OnWmSysCommand()
 {
     return {WM_SYSCOMMAND, 0, 0, 0, [](CCmdTarget& t, WPARAM w, LPARAM l, LRESULT& r) {
                 (message_binding::Target<Method>(t).*Method)(static_cast<UINT>(w), l);
@@ -260,8 +237,7 @@ constexpr MessageEntry OnWmSysCommand()
 }
 
 // WM_QUERYDRAGICON: HCURSOR Method()
-template <auto Method>
-constexpr MessageEntry OnWmQueryDragIcon()
+template <auto Method> constexpr MessageEntry OnWmQueryDragIcon()
 {
     return {WM_QUERYDRAGICON, 0, 0, 0, [](CCmdTarget& t, WPARAM, LPARAM, LRESULT& r) {
                 r = reinterpret_cast<LRESULT>((message_binding::Target<Method>(t).*Method)());
@@ -270,8 +246,7 @@ constexpr MessageEntry OnWmQueryDragIcon()
 }
 
 // Builds a class's table chained to its base's: MakeMessageMap(Base::GetMessageMap(), entries).
-template <std::size_t N>
-MessageMap MakeMessageMap(const MessageMap* base, const MessageEntry (&entries)[N])
+template <std::size_t N> MessageMap MakeMessageMap(const MessageMap* base, const MessageEntry (&entries)[N])
 {
     return MessageMap{base, entries, N};
 }

@@ -4,7 +4,7 @@
 #include "framework/wnd.h"
 
 class CPaintDC {
-public:
+  public:
     explicit CPaintDC(CWnd* window);
     virtual ~CPaintDC();
     CPaintDC(const CPaintDC&) = delete;
@@ -15,9 +15,9 @@ public:
 
     PAINTSTRUCT m_ps{};
 
-protected:
+  protected:
     HWND window_;
-    HDC paintDc_;        // what BeginPaint gave; EndPaint takes it back
-    HDC outputDc_;       // where drawing goes: the paint context unless a derived class redirects it
-    HDC attributeDc_;    // where attributes are read from
+    HDC paintDc_;     // what BeginPaint gave; EndPaint takes it back
+    HDC outputDc_;    // where drawing goes: the paint context unless a derived class redirects it
+    HDC attributeDc_; // where attributes are read from
 };

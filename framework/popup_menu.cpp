@@ -7,7 +7,9 @@ CMenu::~CMenu()
     DestroyMenu();
 }
 
-CMenu::CMenu(CMenu&& other) noexcept : menu_(std::exchange(other.menu_, nullptr)) {}
+CMenu::CMenu(CMenu&& other) noexcept : menu_(std::exchange(other.menu_, nullptr))
+{
+}
 
 BOOL CMenu::LoadMenu(UINT resourceId)
 {

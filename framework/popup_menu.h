@@ -5,7 +5,7 @@
 #include "framework/wnd.h"
 
 class CMenu {
-public:
+  public:
     CMenu() = default;
     ~CMenu();
     CMenu(const CMenu&) = delete;
@@ -22,6 +22,6 @@ public:
     // Shows popup `position` at the screen point; its command goes to `owner` as WM_COMMAND.
     BOOL TrackPopupMenu(int position, UINT flags, int x, int y, CWnd* owner) const;
 
-private:
+  private:
     HMENU menu_ = nullptr;
 };

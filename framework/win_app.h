@@ -12,7 +12,7 @@ constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT ID_HELP = 57670;
 
 class CWinApp : public CCmdTarget {
-public:
+  public:
     CWinApp();
     ~CWinApp() override;
 
@@ -29,7 +29,7 @@ public:
     CWnd* m_pMainWnd = nullptr;
     std::string helpFileName; // a file in the program's folder; empty = no help file
 
-protected:
+  protected:
     [[nodiscard]] const MessageMap* GetMessageMap() const override;
 };
 

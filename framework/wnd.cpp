@@ -20,7 +20,8 @@ CWnd* CWnd::FromHandlePermanent(HWND window)
 
 bool CWnd::SubclassWindow(HWND window)
 {
-    if (window == nullptr || !IsWindow(window) || window_ != nullptr || FromHandlePermanent(window) != nullptr)
+    if (window == nullptr || !IsWindow(window) || window_ != nullptr ||
+        FromHandlePermanent(window) != nullptr)
         return false;
     window_ = window;
     PreSubclassWindow();

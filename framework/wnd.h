@@ -7,7 +7,7 @@
 #include "framework/message_map.h"
 
 class CWnd : public CCmdTarget {
-public:
+  public:
     CWnd() = default;
     ~CWnd() override; // gives the window back its own procedure if still attached
     CWnd(const CWnd&) = delete;
@@ -41,7 +41,7 @@ public:
     // (WM_DRAWITEM): true when the child handled it.
     virtual bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-protected:
+  protected:
     // Called just before the window is subclassed into this object.
     virtual void PreSubclassWindow() {}
     // Our handlers, then the window's default processing for what they left.
@@ -65,7 +65,7 @@ protected:
     };
     // Remembers the message being handled for Default() and puts the outer one back.
     class MessageScope {
-    public:
+      public:
         MessageScope(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam)
             : window_(window), outer_(window.current_)
         {
@@ -75,12 +75,12 @@ protected:
         MessageScope(const MessageScope&) = delete;
         MessageScope& operator=(const MessageScope&) = delete;
 
-    private:
+      private:
         CWnd& window_;
         CurrentMessage outer_;
     };
 
-private:
+  private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_ = nullptr;

@@ -20,12 +20,12 @@ TEST(Dialog, RunsModallyFromItsTemplateAndReturnsTheEndResult)
 {
     ScriptedDialog dialog;
     bool sawWindow = false;
-    dialog.script = [&](ScriptedDialog& d) {
+    dialog.Run([&](ScriptedDialog& d) {
         char title[64] = {};
         GetWindowTextA(d.GetSafeHwnd(), title, sizeof(title));
         sawWindow = IsWindowVisible(d.GetSafeHwnd()) && std::string(title) == "Framework test";
         d.EndDialog(42);
-    };
+    });
     EXPECT_EQ(dialog.DoModal(), 42);
     EXPECT_TRUE(sawWindow);
     EXPECT_EQ(dialog.calls, Calls{"init"});
@@ -51,7 +51,7 @@ TEST(Dialog, ExchangesCheckEditComboAndSliderBothWays)
         LRESULT check, comboSelection, sliderPosition;
         std::string text;
     } shown{};
-    dialog.script = [&](ScriptedDialog& d) {
+    dialog.Run([&](ScriptedDialog& d) {
         shown.check = SendMessageA(Item(d, IDC_TEST_CHECK), BM_GETCHECK, 0, 0);
         shown.comboSelection = SendMessageA(Item(d, IDC_TEST_COMBO), CB_GETCURSEL, 0, 0);
         shown.sliderPosition = SendMessageA(Item(d, IDC_TEST_SLIDER), TBM_GETPOS, 0, 0);
@@ -65,7 +65,7 @@ TEST(Dialog, ExchangesCheckEditComboAndSliderBothWays)
         SendMessageA(Item(d, IDC_TEST_SLIDER), TBM_SETPOS, TRUE, 3);
         SendMessageA(d.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                      reinterpret_cast<LPARAM>(Item(d, IDOK)));
-    };
+    });
     EXPECT_EQ(dialog.DoModal(), IDOK);
 
     EXPECT_EQ(shown.check, BST_CHECKED);
@@ -84,12 +84,12 @@ TEST(Dialog, CancelLeavesTheMembersAsTheyWere)
     ScriptedDialog dialog;
     dialog.text = "kept";
     dialog.comboIndex = 1;
-    dialog.script = [](ScriptedDialog& d) {
+    dialog.Run([](ScriptedDialog& d) {
         SetWindowTextA(Item(d, IDC_TEST_EDIT), "typed");
         SendMessageA(Item(d, IDC_TEST_COMBO), CB_SETCURSEL, 2, 0);
         SendMessageA(d.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                      reinterpret_cast<LPARAM>(Item(d, IDCANCEL)));
-    };
+    });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.text, "kept");
     EXPECT_EQ(dialog.comboIndex, 1);
@@ -98,10 +98,10 @@ TEST(Dialog, CancelLeavesTheMembersAsTheyWere)
 
 // A dialog with command, notification and raw bindings, and an application behind it.
 class BindingDialog : public ScriptedDialog {
-public:
+  public:
     bool letBaseHandle = false;
 
-protected:
+  protected:
     [[nodiscard]] const MessageMap* GetMessageMap() const override
     {
         static const MessageEntry entries[] = {
@@ -116,11 +116,11 @@ protected:
         return &map;
     }
 
-public:
+  public:
     bool closeRunsDefault = true;
     UINT_PTR lastTimer = 0;
 
-private:
+  private:
     void OnButton() { calls.push_back("button"); }
     void OnSelChange() { calls.push_back("selchange"); }
     void OnFirst() { calls.push_back("first"); }
@@ -146,10 +146,10 @@ private:
 };
 
 class TestApp : public CWinApp {
-public:
+  public:
     std::vector<std::string> calls;
 
-protected:
+  protected:
     [[nodiscard]] const MessageMap* GetMessageMap() const override
     {
         static const MessageEntry entries[] = {
@@ -159,7 +159,7 @@ protected:
         return &map;
     }
 
-private:
+  private:
     void OnSecond() { calls.push_back("app second"); }
 };
 
@@ -173,24 +173,37 @@ TEST(MessageTables, CommandsAndNotificationsReachTheirHandlersOnly)
         Calls dialogCalls;
         Calls appCalls;
     } cases[] = {
-        {"a click runs its handler", MAKEWPARAM(IDC_TEST_BUTTON, BN_CLICKED), IDC_TEST_BUTTON, {"button"}, {}},
-        {"another notification of the button runs nothing", MAKEWPARAM(IDC_TEST_BUTTON, BN_DOUBLECLICKED),
-         IDC_TEST_BUTTON, {}, {}},
-        {"a combo box selection change", MAKEWPARAM(IDC_TEST_COMBO, CBN_SELCHANGE), IDC_TEST_COMBO, {"selchange"},
+        {"a click runs its handler",
+         MAKEWPARAM(IDC_TEST_BUTTON, BN_CLICKED),
+         IDC_TEST_BUTTON,
+         {"button"},
+         {}},
+        {"another notification of the button runs nothing",
+         MAKEWPARAM(IDC_TEST_BUTTON, BN_DOUBLECLICKED),
+         IDC_TEST_BUTTON,
+         {},
+         {}},
+        {"a combo box selection change",
+         MAKEWPARAM(IDC_TEST_COMBO, CBN_SELCHANGE),
+         IDC_TEST_COMBO,
+         {"selchange"},
          {}},
         {"a menu command of the dialog", MAKEWPARAM(IDM_TEST_FIRST, 0), 0, {"first"}, {}},
-        {"a menu command no dialog table takes goes to the application", MAKEWPARAM(IDM_TEST_SECOND, 0), 0, {},
+        {"a menu command no dialog table takes goes to the application",
+         MAKEWPARAM(IDM_TEST_SECOND, 0),
+         0,
+         {},
          {"app second"}},
     };
     for (const Case& c : cases) {
         BindingDialog dialog;
         app.calls.clear();
-        dialog.script = [&](ScriptedDialog& d) {
+        dialog.Run([&](ScriptedDialog& d) {
             d.calls.clear();
             const HWND control = c.controlId ? Item(d, c.controlId) : nullptr;
             SendMessageA(d.GetSafeHwnd(), WM_COMMAND, c.wParam, reinterpret_cast<LPARAM>(control));
             d.EndDialog(1);
-        };
+        });
         dialog.DoModal();
         EXPECT_EQ(dialog.calls, c.dialogCalls) << c.why;
         EXPECT_EQ(app.calls, c.appCalls) << c.why;
@@ -201,12 +214,12 @@ TEST(MessageTables, AHandlerThatDeclinesLeavesTheMessageToTheNextEntry)
 {
     BindingDialog dialog;
     LRESULT declined = -1, taken = -1;
-    dialog.script = [&](ScriptedDialog& d) {
+    dialog.Run([&](ScriptedDialog& d) {
         d.calls.clear();
         declined = SendMessageA(d.GetSafeHwnd(), WM_APP + 1, 0, 0);
         taken = SendMessageA(d.GetSafeHwnd(), WM_APP + 1, 1, 0);
         d.EndDialog(1);
-    };
+    });
     dialog.DoModal();
     EXPECT_EQ(dialog.calls, Calls{"custom"});
     EXPECT_EQ(declined, 0) << "unhandled: the dialog manager's answer";
@@ -216,11 +229,11 @@ TEST(MessageTables, AHandlerThatDeclinesLeavesTheMessageToTheNextEntry)
 TEST(MessageTables, TimerEventsReachTheTimerHandler)
 {
     BindingDialog dialog;
-    dialog.script = [&](ScriptedDialog& d) {
+    dialog.Run([&](ScriptedDialog& d) {
         d.SetTimer(105, 10);
         PumpUntil([&] { return dialog.lastTimer != 0; }, 3000);
         d.EndDialog(1);
-    };
+    });
     dialog.DoModal();
     EXPECT_EQ(dialog.lastTimer, 105u);
 }
@@ -232,13 +245,13 @@ TEST(MessageTables, DefaultRunsTheDialogManagersOwnHandling)
         BindingDialog dialog;
         dialog.closeRunsDefault = runDefault;
         bool stillOpen = false;
-        dialog.script = [&](ScriptedDialog& d) {
+        dialog.Run([&](ScriptedDialog& d) {
             SendMessageA(d.GetSafeHwnd(), WM_CLOSE, 0, 0);
             PumpPending();
             stillOpen = IsWindowVisible(d.GetSafeHwnd()) && d.calls.back() == "close";
             if (stillOpen)
                 d.EndDialog(5);
-        };
+        });
         const INT_PTR result = dialog.DoModal();
         if (runDefault) {
             EXPECT_EQ(result, IDCANCEL);
@@ -255,10 +268,10 @@ TEST(Application, ExitCommandClosesTheMainWindow)
     TestApp app;
     BindingDialog dialog;
     app.m_pMainWnd = &dialog;
-    dialog.script = [](ScriptedDialog& d) {
+    dialog.Run([](ScriptedDialog& d) {
         SendMessageA(d.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(ID_APP_EXIT, 0), 0);
         PumpPending();
-    };
+    });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.calls, (Calls{"init", "close", "cancel"}));
 }
@@ -266,13 +279,13 @@ TEST(Application, ExitCommandClosesTheMainWindow)
 // A modal-dialog program: InitInstance runs the dialog and returns FALSE, so Run returns
 // without a message loop.
 class DialogProgram : public CWinApp {
-public:
+  public:
     INT_PTR dialogResult = 0;
     BOOL InitInstance() override
     {
         ScriptedDialog dialog;
         m_pMainWnd = &dialog;
-        dialog.script = [](ScriptedDialog& d) { d.EndDialog(IDOK); };
+        dialog.Run([](ScriptedDialog& d) { d.EndDialog(IDOK); });
         dialogResult = dialog.DoModal();
         m_pMainWnd = nullptr;
         return FALSE;
@@ -292,7 +305,7 @@ TEST(Application, RunEndsWhenInitInstanceDeclinesTheLoop)
 
 // An owner-drawn button that records how its parent asked it to draw.
 class RecordingButton : public CButton {
-public:
+  public:
     int draws = 0;
     void DrawItem(LPDRAWITEMSTRUCT item) override
     {
@@ -309,10 +322,11 @@ TEST(Subclassing, OwnerDrawnControlDrawsItselfAndGivesTheWindowBack)
         bool attached, secondAttachRefused, detachedProcRestored;
         int drawsAfterRepaint;
     } seen{};
-    dialog.script = [&](ScriptedDialog& d) {
+    dialog.Run([&](ScriptedDialog& d) {
         const HWND control = Item(d, IDC_TEST_OWNERDRAW);
         const LONG_PTR ownProc = GetWindowLongPtrA(control, GWLP_WNDPROC);
-        seen.attached = button.SubclassDlgItem(IDC_TEST_OWNERDRAW, &d) && CWnd::FromHandlePermanent(control) == &button;
+        seen.attached =
+            button.SubclassDlgItem(IDC_TEST_OWNERDRAW, &d) && CWnd::FromHandlePermanent(control) == &button;
         RecordingButton other;
         seen.secondAttachRefused = !other.SubclassWindow(control);
         InvalidateRect(control, nullptr, TRUE);
@@ -322,7 +336,7 @@ TEST(Subclassing, OwnerDrawnControlDrawsItselfAndGivesTheWindowBack)
                                     GetWindowLongPtrA(control, GWLP_WNDPROC) == ownProc &&
                                     CWnd::FromHandlePermanent(control) == nullptr;
         d.EndDialog(1);
-    };
+    });
     dialog.DoModal();
     EXPECT_TRUE(seen.attached);
     EXPECT_TRUE(seen.secondAttachRefused);
@@ -336,7 +350,7 @@ TEST(Subclassing, ControlObjectsWorkOnTheirWindowsUntilTheDialogEnds)
     struct Seen {
         int count, selection, outOfRange, position;
     } seen{};
-    dialog.script = [&](ScriptedDialog& d) {
+    dialog.Run([&](ScriptedDialog& d) {
         seen.count = d.combo.GetCount();
         d.combo.SetCurSel(1);
         seen.selection = d.combo.GetCurSel();
@@ -345,7 +359,7 @@ TEST(Subclassing, ControlObjectsWorkOnTheirWindowsUntilTheDialogEnds)
         d.slider.SetPos(12); // the control keeps it within its range
         seen.position = d.slider.GetPos();
         d.EndDialog(1);
-    };
+    });
     dialog.DoModal();
     EXPECT_EQ(seen.count, 3);
     EXPECT_EQ(seen.selection, 1);

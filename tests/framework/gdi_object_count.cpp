@@ -26,7 +26,8 @@ constexpr std::size_t kPebHandleTableOffset = 0xF8; // x64
 const HandleCell* SharedHandleTable()
 {
     PROCESS_BASIC_INFORMATION info{};
-    if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &info, sizeof(info), nullptr) != 0)
+    if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &info, sizeof(info),
+                                  nullptr) != 0)
         return nullptr;
     const auto* peb = reinterpret_cast<const std::uint8_t*>(info.PebBaseAddress);
     const HandleCell* table = nullptr;

@@ -117,11 +117,11 @@ TEST(Bitmap, AttachRefusesAFullHolderAndAStaleHandleIsInvalid)
 
 // A top-level window subclassed into an object that paints it through CPaintDC.
 class PaintedWindow : public CWnd {
-public:
+  public:
     COLORREF colour = RGB(200, 30, 40);
     int paints = 0;
 
-protected:
+  protected:
     [[nodiscard]] const MessageMap* GetMessageMap() const override
     {
         static const MessageEntry entries[] = {
@@ -131,7 +131,7 @@ protected:
         return &map;
     }
 
-private:
+  private:
     void OnPaint()
     {
         CPaintDC dc(this);

@@ -1,23 +1,30 @@
-// A test dialog that runs a script inside its own modal loop once it is up, so a test can
-// send it messages and look at it while DoModal runs.
+// The framework's test dialog: every exchanged control kind, and a script that runs inside
+// its modal loop.
 #pragma once
 
 #include "framework/controls.h"
-#include "framework/dialog.h"
 #include "framework_test_ids.h"
+#include "script_runner.h"
 
 #include <commctrl.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-class ScriptedDialog : public CDialog {
-public:
-    explicit ScriptedDialog(UINT templateId = IDD_FRAMEWORK_TEST) : CDialog(templateId) {}
+class ScriptedDialog : public ScriptRunner<CDialog> {
+  public:
+    explicit ScriptedDialog(UINT templateId = IDD_FRAMEWORK_TEST) : ScriptRunner<CDialog>(templateId) {}
 
-    std::function<void(ScriptedDialog&)> script; // runs once, after OnInitDialog
-    std::vector<std::string> calls;              // the handlers that ran, in order
+    // Runs once, after OnInitDialog.
+    void Run(std::function<void(ScriptedDialog&)> body)
+    {
+        script = [body = std::move(body)](ScriptRunner<CDialog>& self) {
+            body(static_cast<ScriptedDialog&>(self));
+        };
+    }
+    std::vector<std::string> calls; // the handlers that ran, in order
 
     // Exchanged values and attached controls.
     BOOL checked = FALSE;
@@ -31,11 +38,10 @@ public:
     {
         calls.push_back("init");
         for (const char* item : {"zero", "one", "two"})
-            SendDlgItemMessageA(GetSafeHwnd(), IDC_TEST_COMBO, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+            SendDlgItemMessageA(GetSafeHwnd(), IDC_TEST_COMBO, CB_ADDSTRING, 0,
+                                reinterpret_cast<LPARAM>(item));
         SendDlgItemMessageA(GetSafeHwnd(), IDC_TEST_SLIDER, TBM_SETRANGE, FALSE, MAKELPARAM(1, 10));
-        CDialog::OnInitDialog();
-        PostMessageA(GetSafeHwnd(), WM_APP, 0, 0);
-        return TRUE;
+        return ScriptRunner<CDialog>::OnInitDialog();
     }
     void OnOK() override
     {
@@ -48,7 +54,7 @@ public:
         CDialog::OnCancel();
     }
 
-protected:
+  protected:
     void DoDataExchange(CDataExchange* exchange) override
     {
         DDX_Control(exchange, IDC_TEST_COMBO, combo);
@@ -57,25 +63,5 @@ protected:
         DDX_Text(exchange, IDC_TEST_EDIT, text);
         DDX_CBIndex(exchange, IDC_TEST_COMBO, comboIndex);
         DDX_Slider(exchange, IDC_TEST_SLIDER, sliderPosition);
-    }
-    [[nodiscard]] const MessageMap* GetMessageMap() const override
-    {
-        static const MessageEntry entries[] = {
-            OnMessage<&ScriptedDialog::OnRunScript>(WM_APP), // bool (WPARAM, LPARAM, LRESULT&)
-        };
-        static const MessageMap map = MakeMessageMap(CDialog::GetMessageMap(), entries);
-        return &map;
-    }
-
-private:
-    bool OnRunScript(WPARAM, LPARAM, LRESULT& result)
-    {
-        if (script) {
-            auto run = std::move(script);
-            script = nullptr;
-            run(*this);
-        }
-        result = 0;
-        return true;
     }
 };
