@@ -1,6 +1,6 @@
 #include "app/support_params.h"
 
-#include "framework/win_app.h"
+#include "framework/program_folder.h"
 #include "supportlib/support_lib.h"
 
 namespace {

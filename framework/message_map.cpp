@@ -4,7 +4,7 @@ bool EntryMatches(const MessageEntry& entry, UINT message, WPARAM wParam)
 {
     if (entry.message != message)
         return false;
-    if (message != WM_COMMAND)
+    if (message != WM_COMMAND || entry.anyCommand)
         return true;
     const UINT id = LOWORD(wParam);
     return HIWORD(wParam) == entry.notifyCode && id >= entry.firstId && id <= entry.lastId;

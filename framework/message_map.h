@@ -28,6 +28,7 @@ struct MessageEntry {
     UINT firstId;    // WM_COMMAND: the range of command or control ids handled
     UINT lastId;
     MessageHandler handler;
+    bool anyCommand = false; // WM_COMMAND: match every id and notification (raw entries)
 };
 
 struct MessageMap {
@@ -78,12 +79,17 @@ inline POINT PointFromLParam(LPARAM lParam)
 } // namespace message_binding
 
 // Any message, raw: bool Method(WPARAM wParam, LPARAM lParam, LRESULT& result), returning
-// whether it handled the message.
+// whether it handled the message. Bound to WM_COMMAND it sees every command.
 template <auto Method> constexpr MessageEntry OnMessage(UINT message)
 {
-    return {message, 0, 0, 0, [](CCmdTarget& t, WPARAM w, LPARAM l, LRESULT& r) {
+    return {message,
+            0,
+            0,
+            0,
+            [](CCmdTarget& t, WPARAM w, LPARAM l, LRESULT& r) {
                 return (message_binding::Target<Method>(t).*Method)(w, l, r);
-            }};
+            },
+            true};
 }
 
 // A command id (menu item or button click): void Method()

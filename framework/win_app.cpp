@@ -65,14 +65,3 @@ const MessageMap* CWinApp::GetMessageMap() const
     static const MessageMap map = MakeMessageMap(CCmdTarget::GetMessageMap(), entries);
     return &map;
 }
-
-std::string ProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return {};
-    std::string folder(path, length);
-    const std::size_t slash = folder.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
-}

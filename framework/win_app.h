@@ -3,6 +3,7 @@
 // help commands of menus) reach its message tables.
 #pragma once
 
+#include "framework/program_folder.h"
 #include "framework/wnd.h"
 
 #include <string>
@@ -35,6 +36,3 @@ class CWinApp : public CCmdTarget {
 
 // The one application object, or null before it is built.
 [[nodiscard]] CWinApp* AfxGetApp();
-
-// The folder of the running program, with a trailing backslash.
-[[nodiscard]] std::string ProgramFolder();

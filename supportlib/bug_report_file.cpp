@@ -1,6 +1,7 @@
 #include "supportlib/bug_report_file.h"
 
 #include "framework/gdi_handles.h"
+#include "framework/program_folder.h"
 
 #include <cstdio>
 #include <fstream>
@@ -39,13 +40,8 @@ std::string UnusedReportBase(const std::string& folder)
 
 std::string ReportsFolder()
 {
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return {};
-    std::string folder(path, length);
-    folder.erase(folder.find_last_of("\\/") + 1);
-    return folder + "reports\\";
+    const std::string folder = ProgramFolder();
+    return folder.empty() ? folder : folder + "reports\\";
 }
 
 SavedReport SaveBugReport(const std::string& folder, const std::string& sourceTag,

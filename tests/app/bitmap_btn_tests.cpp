@@ -23,9 +23,27 @@ POINT CentreOf(const CWnd& control)
 // A point of the dialog's skin away from every button.
 constexpr POINT kOverSkin{SkinTestDialog::kOrigin.x + 100, SkinTestDialog::kOrigin.y + 50};
 
-TEST(BitmapButton, StartsWithNormalFacesAndNoHover)
+// Moves the mouse onto the skin and lets every window see the move.
+void RestOverSkin()
 {
     MoveMouseTo(kOverSkin);
+    PumpUntil([] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == kOverSkin.x && at.y == kOverSkin.y;
+    });
+    testing_support::PumpPending();
+}
+
+// Moves the mouse onto `button`; true once the button has noticed.
+bool HoverOver(const CBitmapBtn& button)
+{
+    MoveMouseTo(CentreOf(button));
+    return PumpUntil([&] { return button.Hovering != FALSE; });
+}
+
+TEST(BitmapButton, StartsWithNormalFacesAndNoHover)
+{
+    RestOverSkin();
     SkinTestDialog dialog;
     dialog.RunLaidOut([](SkinTestDialog& d) {
         const struct {
@@ -52,11 +70,9 @@ TEST(BitmapButton, RealMouseShowsHoverPressedAndNormalFaces)
     } seen{};
     dialog.RunLaidOut([&](SkinTestDialog& d) {
         CBitmapBtn& button = d.AutoPlayButton;
-        MoveMouseTo(kOverSkin);
-        PumpUntil([] { return false; }, 50); // let the move arrive before the next one
+        RestOverSkin(); // let the move arrive before the next one
 
-        MoveMouseTo(CentreOf(button));
-        seen.hovering = PumpUntil([&] { return button.Hovering != FALSE; });
+        seen.hovering = HoverOver(button);
         d.PaintNow();
         seen.hoverFace = ShowsPicture(button.GetSafeHwnd(), IDB_AUTOPLAY_HOVER);
 
@@ -87,20 +103,17 @@ TEST(BitmapButton, DisabledFaceUnlessHovering)
 {
     SkinTestDialog dialog;
     dialog.RunLaidOut([](SkinTestDialog& d) {
-        MoveMouseTo(kOverSkin);
-        PumpUntil([] { return false; }, 50);
+        RestOverSkin();
         d.PlayHintButton.EnableWindow(FALSE);
         d.PaintNow();
         EXPECT_TRUE(ShowsPicture(d.PlayHintButton.GetSafeHwnd(), IDB_PLAYHINT_DISABLED));
 
         // Hover first, then disable: the hover face stays.
-        MoveMouseTo(CentreOf(d.ShowHintButton));
-        ASSERT_TRUE(PumpUntil([&] { return d.ShowHintButton.Hovering != FALSE; }));
+        ASSERT_TRUE(HoverOver(d.ShowHintButton));
         d.ShowHintButton.EnableWindow(FALSE);
         d.PaintNow();
         EXPECT_TRUE(ShowsPicture(d.ShowHintButton.GetSafeHwnd(), IDB_SHOWHINT_HOVER));
-        MoveMouseTo(kOverSkin);
-        PumpUntil([] { return false; }, 50);
+        RestOverSkin();
     });
 }
 
@@ -108,10 +121,8 @@ TEST(BitmapButton, LoadingFacesClearsHoverAndReleasesTheCapture)
 {
     SkinTestDialog dialog;
     dialog.RunLaidOut([](SkinTestDialog& d) {
-        MoveMouseTo(kOverSkin);
-        PumpUntil([] { return false; }, 50);
-        MoveMouseTo(CentreOf(d.CollapseButton));
-        ASSERT_TRUE(PumpUntil([&] { return d.CollapseButton.Hovering != FALSE; }));
+        RestOverSkin();
+        ASSERT_TRUE(HoverOver(d.CollapseButton));
         EXPECT_EQ(GetCapture(), d.CollapseButton.GetSafeHwnd());
         d.CollapseButton.LoadBitmaps(IDB_EXPAND_NORMAL, IDB_EXPAND_HOVER, IDB_EXPAND_DOWN,
                                      IDB_EXPAND_DISABLED);
@@ -120,8 +131,7 @@ TEST(BitmapButton, LoadingFacesClearsHoverAndReleasesTheCapture)
         // Painted before any further mouse message can light it again.
         RedrawWindow(d.CollapseButton.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         EXPECT_TRUE(ShowsPicture(d.CollapseButton.GetSafeHwnd(), IDB_EXPAND_NORMAL));
-        MoveMouseTo(kOverSkin);
-        PumpUntil([] { return false; }, 50);
+        RestOverSkin();
     });
 }
 
