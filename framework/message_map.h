@@ -92,16 +92,6 @@ template <auto Method> constexpr MessageEntry OnMessage(UINT message)
             true};
 }
 
-// A command id (menu item or button click): void Method()
-template <auto Method> constexpr MessageEntry OnCommand(UINT id)
-{
-    return {WM_COMMAND, 0, id, id, [](CCmdTarget& t, WPARAM, LPARAM, LRESULT& r) {
-                (message_binding::Target<Method>(t).*Method)();
-                r = 0;
-                return true;
-            }};
-}
-
 // A control's notification, e.g. CBN_SELCHANGE of a combo box: void Method()
 template <auto Method> constexpr MessageEntry OnNotify(UINT notifyCode, UINT id)
 {
@@ -110,6 +100,12 @@ template <auto Method> constexpr MessageEntry OnNotify(UINT notifyCode, UINT id)
                 r = 0;
                 return true;
             }};
+}
+
+// A command id (menu item or button click, notification code 0): void Method()
+template <auto Method> constexpr MessageEntry OnCommand(UINT id)
+{
+    return OnNotify<Method>(0, id);
 }
 
 // WM_INITDIALOG: BOOL Method() — TRUE lets the dialog manager set the focus.

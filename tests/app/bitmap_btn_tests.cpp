@@ -135,6 +135,24 @@ TEST(BitmapButton, LoadingFacesClearsHoverAndReleasesTheCapture)
     });
 }
 
+TEST(BitmapButton, LosingFocusEndsTheHoverButACaptureChangeKeepsTheFlag)
+{
+    SkinTestDialog dialog;
+    dialog.RunLaidOut([](SkinTestDialog& d) {
+        RestOverSkin();
+        ASSERT_TRUE(HoverOver(d.PlayHintButton));
+        // Another window takes the capture: the button lets go but stays lit.
+        SetCapture(d.GetSafeHwnd());
+        EXPECT_TRUE(d.PlayHintButton.Hovering);
+        EXPECT_NE(GetCapture(), d.PlayHintButton.GetSafeHwnd());
+        // Losing the focus clears the hover state.
+        SendMessageA(d.PlayHintButton.GetSafeHwnd(), WM_KILLFOCUS, 0, 0);
+        EXPECT_FALSE(d.PlayHintButton.Hovering);
+        ReleaseCapture();
+        RestOverSkin();
+    });
+}
+
 TEST(BitmapButton, HandCursorOverTheButtonOrTheCursorLeftAsItWas)
 {
     SkinTestDialog dialog;
