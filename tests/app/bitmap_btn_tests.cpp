@@ -181,6 +181,12 @@ TEST(HandCursor, ComesFromAResourceFileOrTheSystemHand)
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     EXPECT_EQ(CopyCursorFromResourceFile("C:\\no\\such\\file.exe", 106), nullptr);
     EXPECT_EQ(CopyCursorFromResourceFile(self, 106), nullptr) << "a file without that cursor";
+    // A system file that holds cursors, mapped as data only: its hand cursor comes back as a copy.
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    const HCURSOR copied = CopyCursorFromResourceFile(std::string(system) + "\\user32.dll", 32649);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(DestroyCursor(copied));
     const HCURSOR hand = LoadHandCursor();
     ASSERT_NE(hand, nullptr);
     EXPECT_NE(hand, LoadCursorA(nullptr, MAKEINTRESOURCEA(32649))) << "a private copy, not the shared cursor";
