@@ -14,13 +14,20 @@ std::uint8_t HouseIconFound = 0;
 POINT HouseIconHit{0, 0};
 std::uint8_t BoardSeen = 0;
 std::uint8_t MarkerOnLeft = 0;
-std::uint8_t BoardNeedsReread = 0;
 std::uint8_t NewWindowPending = 0;
 std::uint32_t NewWindowTick = 0;
 RECT GameWindowRect{0, 0, 0, 0};
 RECT PreviousWindowRect{0, 0, 0, 0};
+
+std::uint8_t BoardNeedsReread = 0;
+std::uint8_t FastMoveFlag = 0;
+
+POINT LastClickedPoint{-1, -1};
+int RepeatClickCount = 0;
+
 #ifdef _WIN32
 HWND LastGameWindow = nullptr;
+HWND RememberedGameWindow = nullptr;
 #endif
 
 void ResetScreenState()
@@ -33,16 +40,20 @@ void ResetScreenState()
     HouseIconHit = {0, 0};
     BoardSeen = 0;
     MarkerOnLeft = 0;
-    BoardNeedsReread = 0;
     NewWindowPending = 0;
     NewWindowTick = 0;
     GameWindowRect = {0, 0, 0, 0};
     PreviousWindowRect = {0, 0, 0, 0};
-#ifdef _WIN32
-    LastGameWindow = nullptr;
-#endif
     LearnedGlyphCount = 0;
     LearnedGlyphChecksums.clear();
     DebugLogFilePath.clear();
     DebugLogStarted = false;
+    BoardNeedsReread = 0;
+    FastMoveFlag = 0;
+    LastClickedPoint = POINT{-1, -1};
+    RepeatClickCount = 0;
+#ifdef _WIN32
+    LastGameWindow = nullptr;
+    RememberedGameWindow = nullptr;
+#endif
 }

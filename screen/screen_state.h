@@ -24,13 +24,27 @@ extern std::uint8_t HouseIconFound;  // the house icon was seen in the last pass
 extern POINT HouseIconHit;           // where (written only when found)
 extern std::uint8_t BoardSeen;       // the board's symbol was seen since the window was last lost
 extern std::uint8_t MarkerOnLeft;    // the marker screen's bar stood in the window's left third
-extern std::uint8_t BoardNeedsReread; // the next board reading must not be merged with older ones
 extern std::uint8_t NewWindowPending; // a new game window has not had its zoom reset yet
 extern std::uint32_t NewWindowTick;   // GetTickCount when that window was seen
 extern RECT GameWindowRect;           // screen rectangle of the game window in this pass
 extern RECT PreviousWindowRect;       // and in the previous one
+
+// Set when the board kept from earlier readings may be stale, so that the next analysis
+// reads it afresh; set by the location pass and by the click player, cleared by the analysis.
+extern std::uint8_t BoardNeedsReread;
+// Set by the analysis when the game plays moves quickly, so a move may be clicked at once.
+extern std::uint8_t FastMoveFlag;
+
+// The click player: the first point of the last move it clicked ((-1, -1) before any), and
+// how many move clicks found their first point equal to it; restarted when it reaches 2.
+extern POINT LastClickedPoint;
+extern int RepeatClickCount;
+
 #ifdef _WIN32
-extern HWND LastGameWindow; // the game window of the previous pass
+extern HWND LastGameWindow; // the location pass's game window in the previous pass
+// The game window once it was confirmed under the game area's anchor; kept while it stays a
+// visible, non-minimised window. Read and written only by GameScreen::FindGameWindow.
+extern HWND RememberedGameWindow;
 #endif
 
 // Back to the state at process start.

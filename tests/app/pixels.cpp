@@ -1,0 +1,70 @@
+#include "pixels.h"
+
+namespace testing_support {
+
+ResourcePicture::ResourcePicture(UINT resourceId)
+    : screen_(nullptr), dc_(screen_.Get()), selection_(dc_.Get(), Load(bitmap_, resourceId))
+{
+    BITMAP info{};
+    if (bitmap_.GetBitmap(&info))
+        size_ = SIZE{info.bmWidth, info.bmHeight};
+}
+
+int CountDifferences(HDC a, int ax, int ay, HDC b, int bx, int by, int w, int h)
+{
+    int different = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (GetPixel(a, ax + x, ay + y) != GetPixel(b, bx + x, by + y))
+                ++different;
+    return different;
+}
+
+int CountColour(HDC dc, RECT area, COLORREF colour)
+{
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (GetPixel(dc, x, y) == colour)
+                ++count;
+    return count;
+}
+
+bool ShowsPicture(HWND window, UINT resourceId)
+{
+    const ResourcePicture picture(resourceId);
+    framework::WindowDC dc(window);
+    return picture.Size().cx > 0 &&
+           CountDifferences(dc.Get(), 0, 0, picture.Dc(), 0, 0, picture.Size().cx, picture.Size().cy) == 0;
+}
+
+namespace {
+void SendMouse(DWORD flags, POINT screen = {})
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        input.mi.dx = screen.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = screen.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    SendInput(1, &input, sizeof(INPUT));
+}
+} // namespace
+
+void MoveMouseTo(POINT screen)
+{
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
+}
+
+void PressLeftButton()
+{
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+}
+
+void ReleaseLeftButton()
+{
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+} // namespace testing_support

@@ -1,0 +1,44 @@
+// Pixel read-back for the Windows tests: a resource bitmap held in a memory context, pixel
+// comparisons between device contexts, and real mouse input.
+#pragma once
+
+#include "framework/bitmap.h"
+#include "framework/gdi_handles.h"
+
+namespace testing_support {
+
+// A BITMAP resource of the program selected into a memory context, ready to compare.
+class ResourcePicture {
+  public:
+    explicit ResourcePicture(UINT resourceId);
+    [[nodiscard]] HDC Dc() const { return dc_.Get(); }
+    [[nodiscard]] SIZE Size() const { return size_; }
+
+  private:
+    static HBITMAP Load(CBitmap& bitmap, UINT resourceId)
+    {
+        bitmap.LoadBitmap(resourceId);
+        return bitmap.GetSafeHandle();
+    }
+    CBitmap bitmap_;
+    framework::WindowDC screen_;
+    framework::MemoryDC dc_;
+    framework::SelectionGuard selection_;
+    SIZE size_{};
+};
+
+// How many pixels of the w x h area at (ax, ay) in `a` differ from the area at (bx, by) in `b`.
+[[nodiscard]] int CountDifferences(HDC a, int ax, int ay, HDC b, int bx, int by, int w, int h);
+
+// How many pixels of `area` in `dc` have exactly `colour`.
+[[nodiscard]] int CountColour(HDC dc, RECT area, COLORREF colour);
+
+// Whether `window`'s client area shows the whole picture `resourceId` at its top-left.
+[[nodiscard]] bool ShowsPicture(HWND window, UINT resourceId);
+
+// Real mouse input through SendInput, in screen coordinates.
+void MoveMouseTo(POINT screen);
+void PressLeftButton();
+void ReleaseLeftButton();
+
+} // namespace testing_support
