@@ -66,6 +66,13 @@ class GameScreen {
     // screen, measured from GameAreaAnchor.
     void ReadBoard();
 
+    // One location pass: finds the game window, resets the zoom of a new browser window or
+    // fixes its view size, captures the window once and recognises the showing screen in
+    // this pass's search region. True when a screen was recognised: ScreenKind,
+    // GameAreaAnchor and ButtonRects then describe it. Skipped (returning the last result)
+    // while the user holds the primary mouse button.
+    [[nodiscard]] bool Locate();
+
     // The screen tests of a location pass on this pass's capture: the templates of each
     // screen searched in `region`, in the order that tells the screens apart. Returns the
     // ScreenKind found (0: none) and its anchor; updates LastHit, MarkerOnLeft, BoardSeen and
