@@ -13,6 +13,7 @@
 
 #include "imaging/win_types.h"
 #include "screen/button_layout.h"
+#include "screen/screen_status.h"
 #include "screen/screen_texts.h"
 #include "screen/text_recog.h"
 #include "solver/engine.h"
@@ -73,6 +74,24 @@ class GameScreen {
     // while the user holds the primary mouse button.
     [[nodiscard]] bool Locate();
 
+    // One look at the game: locates it and returns which screen and buttons show (fifteen
+    // "." when the game is not located; the last result while the user holds the primary
+    // button). On the board it also reads RecognisedBoard (keeping the better of this and
+    // the earlier readings), MovesLeft, FastMoveFlag and BoardSnapshot; every button seen is
+    // pictured once in ButtonSnapshots.
+    [[nodiscard]] ScreenStatus Analyse();
+    // Whether the button of the screen of slot 1, 2, 4, 9 or 10 shows: "X" or ".".
+    [[nodiscard]] char CheckButton1();
+    [[nodiscard]] char CheckButton2();
+    [[nodiscard]] char CheckButton4();
+    [[nodiscard]] char CheckButton9();
+    // On a hit also moves ButtonRects[10] onto the button found.
+    [[nodiscard]] char CheckButton10();
+    // Pictures `rect` of this pass's capture into BoardSnapshot.
+    void SnapshotBoard(RECT rect);
+    // Pictures each showing button whose holder has no valid picture yet.
+    void SnapshotButtons(ScreenStatus status);
+
     // The screen tests of a location pass on this pass's capture: the templates of each
     // screen searched in `region`, in the order that tells the screens apart. Returns the
     // ScreenKind found (0: none) and its anchor; updates LastHit, MarkerOnLeft, BoardSeen and
@@ -87,6 +106,7 @@ class GameScreen {
   private:
     [[nodiscard]] std::string ReadScreenText(const ScreenTextReading& reading, LONG x, LONG y);
     [[nodiscard]] bool IsTextShowing(const ScreenTextTest& test, int hx, int hy);
+    void AnalyseBoardScreen(ScreenStatus& status);
     // The further test of a screen row at its template hit.
     [[nodiscard]] bool Confirms(int confirm, POINT hit);
 };

@@ -19,6 +19,12 @@ std::uint32_t NewWindowTick = 0;
 RECT GameWindowRect{0, 0, 0, 0};
 RECT PreviousWindowRect{0, 0, 0, 0};
 
+std::string EmptyScreenStatus;
+std::optional<std::string> LastScreenStatus;
+Board PreviousBoard;
+std::optional<std::uint32_t> LastBoardCrc;
+RECT BoardSnapshotRect{0, 0, 0, 0};
+
 std::uint8_t BoardNeedsReread = 0;
 std::uint8_t FastMoveFlag = 0;
 
@@ -26,6 +32,8 @@ POINT LastClickedPoint{-1, -1};
 int RepeatClickCount = 0;
 
 #ifdef _WIN32
+CTransBmp BoardSnapshot;
+std::array<CTransBmp, 15> ButtonSnapshots;
 HWND LastGameWindow = nullptr;
 HWND RememberedGameWindow = nullptr;
 #endif
@@ -44,6 +52,11 @@ void ResetScreenState()
     NewWindowTick = 0;
     GameWindowRect = {0, 0, 0, 0};
     PreviousWindowRect = {0, 0, 0, 0};
+    EmptyScreenStatus.clear();
+    LastScreenStatus.reset();
+    PreviousBoard.clear();
+    LastBoardCrc.reset();
+    BoardSnapshotRect = {0, 0, 0, 0};
     LearnedGlyphCount = 0;
     LearnedGlyphChecksums.clear();
     DebugLogFilePath.clear();
@@ -53,6 +66,9 @@ void ResetScreenState()
     LastClickedPoint = POINT{-1, -1};
     RepeatClickCount = 0;
 #ifdef _WIN32
+    BoardSnapshot.DeleteObject();
+    for (CTransBmp& snapshot : ButtonSnapshots)
+        snapshot.DeleteObject();
     LastGameWindow = nullptr;
     RememberedGameWindow = nullptr;
 #endif

@@ -2,6 +2,13 @@
 #pragma once
 
 #include "imaging/win_types.h"
+#include "solver/board.h"
+
+#include <array>
+#include <optional>
+#ifdef _WIN32
+#include "app/trans_bmp.h"
+#endif
 
 #include <cstdint>
 #include <string>
@@ -29,6 +36,13 @@ extern std::uint32_t NewWindowTick;   // GetTickCount when that window was seen
 extern RECT GameWindowRect;           // screen rectangle of the game window in this pass
 extern RECT PreviousWindowRect;       // and in the previous one
 
+// The screen analysis.
+extern std::string EmptyScreenStatus;              // fifteen "." once the dialog has started
+extern std::optional<std::string> LastScreenStatus; // the last full analysis's result
+extern Board PreviousBoard;                         // best reading since the counters changed
+extern std::optional<std::uint32_t> LastBoardCrc;   // checksum of the counter area, last board
+extern RECT BoardSnapshotRect;                      // where BoardSnapshot was taken
+
 // Set when the board kept from earlier readings may be stale, so that the next analysis
 // reads it afresh; set by the location pass and by the click player, cleared by the analysis.
 extern std::uint8_t BoardNeedsReread;
@@ -41,6 +55,9 @@ extern POINT LastClickedPoint;
 extern int RepeatClickCount;
 
 #ifdef _WIN32
+// Pictures of the board and of each button seen (index = slot), for the board preview.
+extern CTransBmp BoardSnapshot;
+extern std::array<CTransBmp, 15> ButtonSnapshots;
 extern HWND LastGameWindow; // the location pass's game window in the previous pass
 // The game window once it was confirmed under the game area's anchor; kept while it stays a
 // visible, non-minimised window. Read and written only by GameScreen::FindGameWindow.

@@ -14,10 +14,14 @@ namespace {
 constexpr COLORREF kSceneBackground = RGB(15, 25, 60);
 
 void PaintScene(HDC dc, RECT client, const std::vector<PastedTemplate>& templates,
-                const std::vector<ColourPatch>& patches)
+                const std::vector<ColourPatch>& patches, const CxImage* backdrop)
 {
     SetDCBrushColor(dc, kSceneBackground);
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    if (backdrop != nullptr)
+        SetDIBitsToDevice(dc, 0, 0, backdrop->GetWidth(), backdrop->GetHeight(), 0, 0, 0, backdrop->GetHeight(),
+                          backdrop->GetBits(0), reinterpret_cast<const BITMAPINFO*>(backdrop->GetDib()),
+                          DIB_RGB_COLORS);
     for (const ColourPatch& patch : patches) {
         SetDCBrushColor(dc, patch.colour);
         FillRect(dc, &patch.rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
@@ -47,9 +51,10 @@ POINT TemplateHit(WORD id, POINT topLeft)
 
 TemplateScene::TemplateScene() : window_("TessaroTemplateScene", {0, 0, kSize.cx, kSize.cy}) {}
 
-void TemplateScene::Show(const std::vector<PastedTemplate>& templates, const std::vector<ColourPatch>& patches)
+void TemplateScene::Show(const std::vector<PastedTemplate>& templates, const std::vector<ColourPatch>& patches,
+                         const CxImage* backdrop)
 {
-    window_.Repaint([=](HDC dc, RECT client) { PaintScene(dc, client, templates, patches); });
+    window_.Repaint([=](HDC dc, RECT client) { PaintScene(dc, client, templates, patches, backdrop); });
     // Wine hands the window's pixels to the display a little later: wait until every pasted
     // template is found where it was put.
     testing_support::PumpUntil([&] {

@@ -3,6 +3,7 @@
 // through the window's capture.
 #pragma once
 
+#include "imaging/image.h"
 #include "imaging/win_types.h"
 #include "tests/support/test_window.h"
 
@@ -29,7 +30,9 @@ class TemplateScene {
     TemplateScene();
     // Paints the pieces (replacing earlier ones), waits until the screen shows them and
     // captures the window for the reader.
-    void Show(const std::vector<PastedTemplate>& templates, const std::vector<ColourPatch>& patches = {});
+    // A backdrop, when given, is drawn first in place of the plain background.
+    void Show(const std::vector<PastedTemplate>& templates, const std::vector<ColourPatch>& patches = {},
+              const CxImage* backdrop = nullptr);
     [[nodiscard]] HWND window() const { return window_.handle(); }
     static constexpr SIZE kSize{860, 640};
 
