@@ -223,3 +223,19 @@ TEST_F(Analysis, AHeldMouseButtonReturnsTheLastResult)
 }
 
 } // namespace
+
+namespace {
+
+// Before the dialog has built the empty status an analysis still answers fifteen slots, and
+// a short status pictures only the slots it has.
+TEST_F(Analysis, AnswersFifteenSlotsEvenBeforeTheEmptyStatusIsBuilt)
+{
+    EmptyScreenStatus.clear();
+    scene.Show({{IDB_YELLOW_BAR_SHORT, {200, 200}}});
+    EXPECT_EQ(AnalyseLocated(), "..........X....");
+    screen.SnapshotButtons("X");
+    EXPECT_TRUE(ButtonSnapshots[0].IsValid());
+    EXPECT_FALSE(ButtonSnapshots[1].IsValid());
+}
+
+} // namespace
