@@ -1,12 +1,7 @@
 // Screens recognised by a template together with the words beside it.
+#include "analysis_fixture.h"
 #include "board_scene.h"
-#include "imaging/imaging_state.h"
 #include "resources/template_ids.h"
-#include "screen/game_screen.h"
-#include "screen/screen_state.h"
-#include "screen/screen_status.h"
-#include "solver/solver_state.h"
-#include "template_scene.h"
 #include "word_backdrop.h"
 
 #include <gtest/gtest.h>
@@ -15,23 +10,8 @@ namespace {
 
 constexpr COLORREF kSceneColour = RGB(15, 25, 60);
 
-class ScreenWords : public testing::Test {
+class ScreenWords : public GameScreenScene {
   protected:
-    void SetUp() override
-    {
-        ResetScreenState();
-        ResetSolverState();
-        MatchTolerance = 0;
-        InitEmptyScreenStatus();
-        RememberedGameWindow = scene.window();
-    }
-    void TearDown() override
-    {
-        ResetScreenState();
-        ResetSolverState();
-        MatchTolerance = 0;
-    }
-
     // The template at `at` with `drawn` where `reading` looks beside it.
     void ShowWithWords(WORD id, POINT at, const ScreenTextReading& reading, std::string_view drawn)
     {
@@ -40,19 +20,6 @@ class ScreenWords : public testing::Test {
         scene.Show({{id, at}}, {}, &backdrop);
     }
 
-    ScreenStatus AnalyseLocated()
-    {
-        ScreenStatus status;
-        for (int pass = 0; pass < 7; ++pass) {
-            status = screen.Analyse();
-            if (ScreenKind != 0)
-                break;
-        }
-        return status;
-    }
-
-    TemplateScene scene;
-    GameScreen screen;
     CxImage backdrop;
 };
 
@@ -76,9 +43,7 @@ TEST_F(ScreenWords, PopUpScreensNeedTheirWords)
              Case{IDB_CLOSE_MARK, &CompletedTextTest.reading, "co**leted", 3, "...X..........."},
              Case{IDB_ACTION_GLOSS, &ActionButtonTextTest.reading, "pa", 12, "X.............."},
          }) {
-        ResetScreenState();
-        InitEmptyScreenStatus();
-        RememberedGameWindow = scene.window();
+        Restart();
         ShowWithWords(c.id, at, *c.reading, c.drawn);
         EXPECT_EQ(AnalyseLocated(), c.status) << "template " << c.id << " \"" << c.drawn << "\"";
         EXPECT_EQ(ScreenKind, c.kind) << "template " << c.id << " \"" << c.drawn << "\"";
@@ -110,9 +75,7 @@ TEST_F(ScreenWords, TheBoardsEndGameButtonNeedsItsWords)
     const POINT hit = TemplateHit(IDB_END_GAME_BAR, buttonAt);
     for (const char* drawn : {"ed game", "ed gam"}) {
         const bool accepted = std::string_view(drawn) == "ed game";
-        ResetScreenState();
-        InitEmptyScreenStatus();
-        RememberedGameWindow = scene.window();
+        Restart();
         PaintBoardScene(backdrop, TemplateScene::kSize, anchor);
         PaintTestWords(backdrop, EndGameTextTest.reading, hit, drawn);
         scene.Show({symbol, {IDB_END_GAME_BAR, buttonAt}}, {}, &backdrop);
