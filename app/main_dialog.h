@@ -42,6 +42,10 @@ class CBaseTemplateDlg : public CSkinDialog {
     // Reads the ten settings from the settings file into their globals; uses nothing of
     // the dialog object.
     static void LoadSettings();
+    // The start-up sound's full path, or empty when none is to be played.
+    [[nodiscard]] static std::string StartSoundPath();
+    // Places the buttons, and on screens above 96 dpi enlarges the window and the preview.
+    void LayOutForDpi(int dpiX, int dpiY);
 
     // --- play, hint and monitor steps (main_dialog_steps.cpp) ---
     // Button 1003: starts or stops auto-play; also the stop of the timer loop's rules.
@@ -115,4 +119,6 @@ class CBaseTemplateDlg : public CSkinDialog {
     void CheckUserOverride();
     // IDT_AUTOPLAY's period from the PlaySpeed setting.
     [[nodiscard]] static UINT AutoPlayPeriod();
+    // The local date and time now in 100 ns units, the scale of PlayStartTime.
+    [[nodiscard]] static ULONGLONG LocalTimeNow();
 };

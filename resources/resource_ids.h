@@ -33,3 +33,8 @@
 #define IDB_EXPAND_HOVER 142
 #define IDB_EXPAND_DOWN 143
 #define IDB_EXPAND_DISABLED 161
+
+// Main dialog: its template, the preview control, and the options dialog's sound-button icons
+#define IDD_MAIN_DIALOG 102
+#define IDI_PLAY 133
+#define IDI_BROWSE 134

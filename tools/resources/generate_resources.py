@@ -247,6 +247,41 @@ def icon_image(size):
     return pic, alpha
 
 
+# Icons 133 and 134, 16 x 16: the options dialog's sound buttons, "play" (a triangle) and
+# "browse" (an open folder).
+
+def play_icon_image():
+    size = 16
+    pic = Picture(size, size, (0, 0, 0))
+    alpha = [[0] * size for _ in range(size)]
+    for y in range(2, 14):
+        reach = 2 * min(y - 2, 13 - y)  # widest in the middle rows
+        for x in range(4, 5 + reach):
+            pic.put(x, y, (40, 150, 60) if x > 4 else (20, 90, 30))
+            alpha[y][x] = 255
+    return pic, alpha
+
+
+def browse_icon_image():
+    size = 16
+    pic = Picture(size, size, (0, 0, 0))
+    alpha = [[0] * size for _ in range(size)]
+    body, tab, edge = (240, 200, 80), (210, 160, 50), (120, 80, 20)
+    shapes = [(1, 3, 7, 5, tab), (1, 5, 15, 14, body)]
+    for left, top, right, bottom, colour in shapes:
+        for y in range(top, bottom):
+            for x in range(left, right):
+                on_edge = x in (left, right - 1) or y in (top, bottom - 1)
+                pic.put(x, y, edge if on_edge else colour)
+                alpha[y][x] = 255
+    return pic, alpha
+
+
+def sound_button_icons(files):
+    files['icons/play.ico'] = ico_bytes([play_icon_image()])
+    files['icons/browse.ico'] = ico_bytes([browse_icon_image()])
+
+
 # ---------------------------------------------------------------------------------------------
 
 
@@ -257,6 +292,7 @@ def outputs():
         for state in STATES:
             files['bitmaps/face_%s_%s.bmp' % (name, state)] = bmp_bytes(face(caption, bar, state))
     files['icons/tessaro.ico'] = ico_bytes([icon_image(32), icon_image(16)])
+    sound_button_icons(files)
     return files
 
 
