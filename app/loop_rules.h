@@ -10,9 +10,6 @@
 #include <optional>
 #include <string>
 
-// Milliseconds per PlaySpeed unit: auto-play rounds come every PlaySpeed x 301 ms.
-constexpr UINT AUTOPLAY_STEP_MS = 301;
-
 // Holding the primary button still for 3 s while auto-play runs tells the program to stop:
 // the user wants the mouse back. Fed once per IDT_AUTOPLAY event.
 class UserOverride {

@@ -1,8 +1,8 @@
 #include "app/main_dialog.h"
 
 #include "app/shell_globals.h"
-#include "app/state/settings.h"
-#include "app/state/run_flags.h"
+#include "app/state/app_state.h"
+#include "app/state/settings_file.h"
 #include "screen/screen_state.h"
 #include "framework/paint_dc.h"
 #include "resources/resource_ids.h"
@@ -103,7 +103,7 @@ std::string CBaseTemplateDlg::StartSoundPath()
 {
     if (!PlaySoundOnStart || SoundFile.empty())
         return {};
-    return MakeFullPath(GetModuleDirectory(), SoundFile.c_str());
+    return MakeFullPath(GetModuleDirectory(), SoundFile);
 }
 
 BOOL CBaseTemplateDlg::OnInitDialog()

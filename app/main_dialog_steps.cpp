@@ -3,8 +3,8 @@
 #include "app/main_dialog.h"
 
 #include "app/play_state.h"
-#include "app/state/run_flags.h"
-#include "app/state/settings.h"
+#include "app/state/app_state.h"
+#include "app/state/settings_file.h"
 #include "screen/screen_state.h"
 
 namespace {
@@ -68,6 +68,10 @@ void CBaseTemplateDlg::OnPlayHint()
     OneShotStartTick = GetTickCount();
     OneShot = true;
     OnAutoPlay();
+    // A start that failed must not leave the flag for the next "AutoPlay", which would
+    // otherwise run as a one-move run.
+    if (!Playing)
+        OneShot = false;
 }
 
 void CBaseTemplateDlg::OnShowHint()

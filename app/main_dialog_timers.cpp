@@ -4,8 +4,8 @@
 #include "app/main_dialog.h"
 
 #include "app/shell_globals.h"
-#include "app/state/run_flags.h"
-#include "app/state/settings.h"
+#include "app/state/app_state.h"
+#include "app/state/settings_file.h"
 #include "imaging/geometry.h"
 #include "screen/mouse_input.h"
 #include "screen/screen_state.h"

@@ -3,8 +3,8 @@
 #include "app/main_dialog.h"
 #include "app/play_state.h"
 #include "app/shell_globals.h"
-#include "app/state/run_flags.h"
-#include "app/state/settings.h"
+#include "app/state/app_state.h"
+#include "app/state/settings_file.h"
 #include "resources/resource_ids.h"
 #include "tests/framework/script_runner.h"
 #include "tests/support/test_window.h"
@@ -281,6 +281,23 @@ TEST_F(MainDialogTest, AutoPlayWithoutAGameChangesNothing)
         EXPECT_FALSE(d.TimerArmed(IDT_CLOCK));
         EXPECT_FALSE(d.TimerArmed(IDT_KEEP_FOREGROUND));
         EXPECT_TRUE(d.PlayHintButton.IsWindowEnabled());
+    });
+}
+
+TEST_F(MainDialogTest, PlayHintWhoseStartFailsLeavesNoOneShotBehind)
+{
+    // A browser window whose page shows no game: the game area was known, but locating it
+    // again fails.
+    TestWindow game("Chrome_WidgetWin_1", RECT{500, 100, 900, 500});
+    MainDialog dialog;
+    dialog.RunScript([&](MainDialog& d) {
+        d.Screen.gameWindow = game.handle();
+        d.Screen.GameAreaAnchor = POINT{10, 10};
+        d.OnPlayHint();
+        EXPECT_FALSE(Playing);
+        EXPECT_FALSE(OneShot);
+        EXPECT_FALSE(d.TimerArmed(IDT_AUTOPLAY));
+        d.Screen.gameWindow = nullptr;
     });
 }
 

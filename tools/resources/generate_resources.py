@@ -250,36 +250,42 @@ def icon_image(size):
 # Icons 133 and 134, 16 x 16: the options dialog's sound buttons, "play" (a triangle) and
 # "browse" (an open folder).
 
-def play_icon_image():
+def small_icon(colour_at):
+    """A 16 x 16 icon image; colour_at(x, y) gives a pixel's colour, None where it is clear."""
     size = 16
     pic = Picture(size, size, (0, 0, 0))
     alpha = [[0] * size for _ in range(size)]
-    for y in range(2, 14):
-        reach = 2 * min(y - 2, 13 - y)  # widest in the middle rows
-        for x in range(4, 5 + reach):
-            pic.put(x, y, (40, 150, 60) if x > 4 else (20, 90, 30))
-            alpha[y][x] = 255
-    return pic, alpha
-
-
-def browse_icon_image():
-    size = 16
-    pic = Picture(size, size, (0, 0, 0))
-    alpha = [[0] * size for _ in range(size)]
-    body, tab, edge = (240, 200, 80), (210, 160, 50), (120, 80, 20)
-    shapes = [(1, 3, 7, 5, tab), (1, 5, 15, 14, body)]
-    for left, top, right, bottom, colour in shapes:
-        for y in range(top, bottom):
-            for x in range(left, right):
-                on_edge = x in (left, right - 1) or y in (top, bottom - 1)
-                pic.put(x, y, edge if on_edge else colour)
+    for y in range(size):
+        for x in range(size):
+            colour = colour_at(x, y)
+            if colour is not None:
+                pic.put(x, y, colour)
                 alpha[y][x] = 255
     return pic, alpha
 
 
+def play_icon_colour(x, y):
+    if not 2 <= y < 14:
+        return None
+    reach = 2 * min(y - 2, 13 - y)  # widest in the middle rows
+    if not 4 <= x < 5 + reach:
+        return None
+    return (40, 150, 60) if x > 4 else (20, 90, 30)
+
+
+def browse_icon_colour(x, y):
+    body, tab, edge = (240, 200, 80), (210, 160, 50), (120, 80, 20)
+    # The body is drawn over the tab, so it comes first.
+    for left, top, right, bottom, colour in [(1, 5, 15, 14, body), (1, 3, 7, 5, tab)]:
+        if left <= x < right and top <= y < bottom:
+            on_edge = x in (left, right - 1) or y in (top, bottom - 1)
+            return edge if on_edge else colour
+    return None
+
+
 def sound_button_icons(files):
-    files['icons/play.ico'] = ico_bytes([play_icon_image()])
-    files['icons/browse.ico'] = ico_bytes([browse_icon_image()])
+    files['icons/play.ico'] = ico_bytes([small_icon(play_icon_colour)])
+    files['icons/browse.ico'] = ico_bytes([small_icon(browse_icon_colour)])
 
 
 # ---------------------------------------------------------------------------------------------
