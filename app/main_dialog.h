@@ -90,8 +90,8 @@ class CBaseTemplateDlg : public CSkinDialog {
 
     // ===== menus, tray icon and collapse button (main_dialog_menus.cpp) =====
     // Their message-map entries form their own table, MenuMessageMap(), which this class's
-    // table chains to (and which chains to CSkinDialog's).
-    [[nodiscard]] static const MessageMap* MenuMessageMap();
+    // table chains to; it chains to CSkinDialog::GetMessageMap().
+    [[nodiscard]] const MessageMap* MenuMessageMap() const;
     void OnOptions();      // menu 32771 and tray menu 32791
     void OnRoomSocial();   // menu 32778
     void OnRoomGameSite(); // menu 32779
