@@ -440,6 +440,7 @@ TEST_F(MainDialogTest, KeepForegroundBringsTheGameBackAfterOneWait)
     TestWindow other("OtherApp", RECT{520, 520, 700, 600});
     MainDialog dialog;
     dialog.RunScript([&](MainDialog& d) {
+        d.KillTimer(IDT_MONITOR); // it would drop the stand-in game window
         d.Screen.gameWindow = game.handle();
         d.Screen.GameAreaAnchor = POINT{10, 10};
         SetForegroundWindow(other.handle());
@@ -476,6 +477,8 @@ TEST_P(UserOverrideTest, HoldingTheButtonStillForThreeSecondsStopsAutoPlay)
     TestWindow game("Chrome_WidgetWin_1", RECT{500, 100, 900, 500});
     MainDialog dialog;
     dialog.RunScript([&](MainDialog& d) {
+        // Monitoring would look for a real game and drop the stand-in window.
+        d.KillTimer(IDT_MONITOR);
         d.Screen.gameWindow = game.handle();
         POINT target{700, 300}; // on the game window
         if (c.onAutoPlayButton) {
