@@ -113,6 +113,9 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon));
     Display.SubclassDlgItem(IDC_PREVIEW, this);
+    Display.SetSources(PreviewSources{&BoardSnapshot, &BoardSnapshotRect, &ButtonSnapshots[0], [] {
+        return PreviewSettings{showspecial, recommend, AlwaysHint};
+    }});
     LoadSmallIcon(BrowseIcon, IDI_BROWSE);
     LoadSmallIcon(PlayIcon, IDI_PLAY);
     InitEmptyScreenStatus();
