@@ -18,7 +18,6 @@ HICON BrowseIcon = nullptr;
 
 namespace {
 
-constexpr UINT kMonitorMs = 500;
 constexpr UINT kClockStartMs = 60000;
 constexpr UINT kMinimizeToTrayMs = 100;
 
@@ -143,7 +142,7 @@ BOOL CBaseTemplateDlg::OnInitDialog()
         LayOutForDpi(GetDeviceCaps(screen.Get(), LOGPIXELSX), GetDeviceCaps(screen.Get(), LOGPIXELSY));
     }
 
-    SetTimer(IDT_MONITOR, kMonitorMs);
+    SetTimer(IDT_MONITOR, kMonitorPeriodMs);
     SetTimer(IDT_CLOCK_START, kClockStartMs);
     return TRUE;
 }

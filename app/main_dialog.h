@@ -29,6 +29,9 @@ constexpr UINT_PTR IDT_KEEP_FOREGROUND = 109;  // 500 or 3000 ms: game window ba
 constexpr UINT_PTR IDT_HINT_WAIT = 110;        // 20 ms: show the move once the solver is idle
 constexpr UINT_PTR IDT_AUTOPLAY_WAIT = 112;    // 20 ms: play the move once the solver is idle
 
+// Monitoring comes every half second.
+constexpr UINT kMonitorPeriodMs = 500;
+
 // The board preview's static control.
 constexpr int IDC_PREVIEW = 1009;
 
@@ -119,6 +122,8 @@ class CBaseTemplateDlg : public CSkinDialog {
     void CheckUserOverride();
     // IDT_AUTOPLAY's period from the PlaySpeed setting.
     [[nodiscard]] static UINT AutoPlayPeriod();
+    // The solver's worker is searching; it then owns the move points and the hint lists.
+    [[nodiscard]] static bool SolverThinking();
     // The local date and time now in 100 ns units, the scale of PlayStartTime.
     [[nodiscard]] static ULONGLONG LocalTimeNow();
 };

@@ -13,14 +13,8 @@ constexpr UINT kFirstAutoPlayMs = 500;
 constexpr UINT kClockMs = 1000;
 constexpr UINT kSolverPollMs = 20;
 constexpr DWORD kOneShotGiveUpMs = 3000;
-// Starting auto-play nudges the cursor off the button, so the first held-button check does
-// not see the user's own click.
+// Starting auto-play moves the cursor up off the button the user has just clicked.
 constexpr int kCursorNudgeUp = 25;
-
-bool SolverThinking()
-{
-    return EngineThinking.load(std::memory_order_acquire) != 0;
-}
 
 } // namespace
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr UINT kMonitorMs = 500;
-
 // The support library's bug-report window: while it is open the game is left alone.
 bool BugReportWindowOpen()
 {
@@ -36,6 +34,12 @@ ULONGLONG CBaseTemplateDlg::LocalTimeNow()
     FILETIME asFileTime{};
     SystemTimeToFileTime(&local, &asFileTime);
     return (static_cast<ULONGLONG>(asFileTime.dwHighDateTime) << 32) | asFileTime.dwLowDateTime;
+}
+
+bool CBaseTemplateDlg::SolverThinking()
+{
+    // Acquire: a clear flag makes the worker's final move points visible here.
+    return EngineThinking.load(std::memory_order_acquire) != 0;
 }
 
 UINT CBaseTemplateDlg::AutoPlayPeriod()
@@ -88,7 +92,7 @@ void CBaseTemplateDlg::OnMinimizeToTrayTimer()
 
 void CBaseTemplateDlg::OnHintWaitTimer()
 {
-    if (EngineThinking.load(std::memory_order_acquire) != 0)
+    if (SolverThinking())
         return; // poll again in 20 ms
     KillTimer(IDT_HINT_WAIT);
     ActionList move{ActionMove};
@@ -108,7 +112,7 @@ void CBaseTemplateDlg::OnMonitorTimer()
         else
             SetText(TXT_STATUS, NotLocatedStatusText(Screen.HasWindow(), NewWindowPending), TRUE);
     }
-    SetTimer(IDT_MONITOR, kMonitorMs);
+    SetTimer(IDT_MONITOR, kMonitorPeriodMs);
 }
 
 void CBaseTemplateDlg::OnAutoPlayTimer()
@@ -138,7 +142,7 @@ void CBaseTemplateDlg::CheckUserOverride()
 
 void CBaseTemplateDlg::OnAutoPlayWaitTimer()
 {
-    if (EngineThinking.load(std::memory_order_acquire) != 0)
+    if (SolverThinking())
         return; // poll again in 20 ms
     KillTimer(IDT_AUTOPLAY_WAIT);
     ActionList move{ActionMove};
