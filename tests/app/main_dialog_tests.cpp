@@ -7,13 +7,18 @@
 #include "app/state/settings_file.h"
 #include "resources/resource_ids.h"
 #include "tests/framework/script_runner.h"
+#include "tests/screen/click_recorder.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <vector>
 #include <string>
 
+using testing_support::BrowserStandIn;
+using testing_support::ClickRecorder;
 using testing_support::PumpUntil;
 using testing_support::TestWindow;
 
@@ -73,7 +78,7 @@ class MainDialogTest : public testing::Test {
         OneShot = false;
         ResetPlayState();
         EngineThinking.store(0);
-        ResetMovePoints();
+        ResetSolverState(); // no worker runs: each dialog's engine joined its own
     }
 };
 
@@ -395,6 +400,86 @@ TEST_F(MainDialogTest, SolverWaitPollsUntilTheSearchEnds)
         EXPECT_TRUE(PumpUntil([&] { return d.StepDone; }, 2000));
         EXPECT_FALSE(d.TimerArmed(IDT_AUTOPLAY_WAIT));
         EXPECT_FALSE(d.TimerArmed(IDT_AUTOPLAY));
+    });
+}
+
+// A browser with the game area taken as known, in front, that records the clicks it gets.
+struct PlantedGame {
+    BrowserStandIn browser{"Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND", RECT{400, 100, 900, 600}};
+    ClickRecorder clicks{browser.view()};
+
+    void PlantIn(MainDialog& d)
+    {
+        d.KillTimer(IDT_MONITOR); // it would look for a real game and drop this one
+        d.Screen.gameWindow = browser.top();
+        d.Screen.GameAreaAnchor = POINT{10, 10};
+        SetForegroundWindow(browser.top());
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == browser.top(); }));
+    }
+};
+
+TEST_F(MainDialogTest, SolverWaitPlaysTheFoundMoveAndEndsTheOneMoveRun)
+{
+    const struct {
+        const char* why;
+        POINT first, second;
+        int clicks;
+        bool stillPlaying;
+    } cases[] = {
+        {"a move: both cells clicked, the one-move run ends", {100, 150}, {140, 150}, 2, false},
+        {"no move: nothing clicked, the run goes on", {-1, -1}, {-1, -1}, 0, true},
+    };
+    for (const auto& c : cases) {
+        PlantedGame game;
+        MainDialog dialog;
+        dialog.RunScript([&](MainDialog& d) {
+            game.PlantIn(d);
+            MovePoints[0].Store(c.first);
+            MovePoints[1].Store(c.second);
+            Playing = true;
+            OneShot = true;
+            d.StepDone = false;
+            d.SetTimer(IDT_AUTOPLAY_WAIT, 20);
+            ASSERT_TRUE(PumpUntil([&] { return d.StepDone; }, 5000)) << c.why;
+
+            const std::vector<POINT> downs = game.clicks.PointsOf(WM_LBUTTONDOWN);
+            ASSERT_EQ(static_cast<int>(downs.size()), c.clicks) << c.why;
+            const POINT cells[] = {c.first, c.second};
+            for (std::size_t i = 0; i < downs.size(); ++i) {
+                const POINT expected = game.browser.ViewPointOf(cells[i]);
+                EXPECT_LE(std::abs(downs[i].x - expected.x), 3) << c.why << " click " << i;
+                EXPECT_LE(std::abs(downs[i].y - expected.y), 3) << c.why << " click " << i;
+            }
+            EXPECT_EQ(Playing, c.stillPlaying) << c.why;
+            EXPECT_EQ(OneShot, c.stillPlaying) << c.why;
+            EXPECT_EQ(d.TimerArmed(IDT_AUTOPLAY), c.stillPlaying) << c.why; // the next round
+            Playing = false;
+            OneShot = false;
+        });
+    }
+}
+
+TEST_F(MainDialogTest, OneMoveRunWithoutAnythingToPlayEndsThreeSecondsAfterThePress)
+{
+    PlantedGame game;
+    MainDialog dialog;
+    dialog.RunScript([&](MainDialog& d) {
+        game.PlantIn(d);
+        // As "Play Hint" leaves it: a one-move run, rounds driven by the real timers. The
+        // empty board gives the solver nothing to play.
+        Playing = true;
+        OneShot = true;
+        OneShotStartTick = GetTickCount();
+        d.SetTimer(IDT_AUTOPLAY, 10);
+        const bool ended = PumpUntil([] { return !Playing; }, 6000);
+        const DWORD elapsed = GetTickCount() - OneShotStartTick;
+        EXPECT_TRUE(ended);
+        EXPECT_GE(elapsed, 3000u);
+        EXPECT_LE(elapsed, 3000u + 3 * AUTOPLAY_STEP_MS + 500u); // at the first round after
+        EXPECT_FALSE(OneShot);
+        EXPECT_TRUE(d.StepDone);
+        EXPECT_EQ(game.clicks.Count(WM_LBUTTONDOWN), 0);
+        Playing = false;
     });
 }
 
