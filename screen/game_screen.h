@@ -3,9 +3,11 @@
 // rectangles laid out from it; everything the screen reader measures is relative to the anchor.
 //
 // Its operations live in files by subject: this object and its state queries
-// (game_screen.cpp), the texts and numbers it reads (game_screen_texts.cpp). Window finding,
-// the location pass, the analysis, the board reading and the click playing join it the same
-// way. Window coordinates count from the top-left of the game window's GetWindowRect.
+// (game_screen.cpp), the texts and numbers it reads (game_screen_texts.cpp), the choice of
+// the game window (game_screen_window_finding.cpp) and the playing of clicks
+// (game_screen_click_playing.cpp). The location pass, the analysis and the board reading
+// join it the same way. Window coordinates count from the top-left of the game window's
+// GetWindowRect.
 // User-interface thread only.
 #pragma once
 
@@ -13,6 +15,7 @@
 #include "screen/button_layout.h"
 #include "screen/screen_texts.h"
 #include "screen/text_recog.h"
+#include "solver/engine.h"
 
 class GameScreen {
   public:
@@ -30,6 +33,19 @@ class GameScreen {
     void BringToFront() const;
     // Recomputes ButtonRects from GameAreaAnchor.
     void LayoutButtonRects();
+
+    // Chooses the game window for this pass: the remembered one while it is usable; else the
+    // topmost eligible top-level window other than the main dialog, confirmed (and then
+    // remembered) under GameAreaAnchor once the game area is known. Sets gameWindow, or
+    // clears it and returns false.
+    [[nodiscard]] bool FindGameWindow();
+
+    // Plays the engine's answer on the game window: a slot 0..11 clicks that button, ActionMove
+    // the two cells of MovePoints, with PlaySpeed x AUTOPLAY_STEP_MS between entries (the waits
+    // dispatch messages). Nothing is clicked while the user holds the primary button, and the
+    // list stops when auto-play stops, the game window loses the foreground, or at a finished
+    // game unless the user plays again. Always true: the dialog's play step is over.
+    bool PlayClicks(const ActionList& actions);
 
     // The words beside a template just found at hit point (hx, hy) in window coordinates.
     [[nodiscard]] bool IsInviteText(int hx, int hy);

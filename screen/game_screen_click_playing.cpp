@@ -1,0 +1,92 @@
+#include "app/state/app_state.h"
+#include "imaging/geometry.h"
+#include "screen/game_screen.h"
+#include "screen/mouse_input.h"
+#include "screen/screen_state.h"
+#include "solver/solver_state.h"
+
+namespace {
+
+// The slot of a finished game's screen: clicking it starts the next game.
+constexpr ActionCode kFinishedGameSlot = 11;
+// Slots 12 and 13 are placeholders without a button.
+constexpr ActionCode kLastButtonSlot = 11;
+// A move cell is clicked in a 6 x 6 square around its point, which must lie this far inside.
+constexpr LONG kCellMargin = 3;
+// A move is played no sooner than this after it was found, unless the game plays fast or
+// the user asked for one move.
+constexpr DWORD kMoveSettleMs = 1000;
+
+bool CornersInWindow(HWND window, const RECT& r)
+{
+    return IsPointInWindow(window, r.left, r.top) && IsPointInWindow(window, r.right, r.bottom);
+}
+
+bool IsClickableMovePoint(HWND window, POINT p)
+{
+    if (PointsEqual(p, POINT{-1, -1}) || PointsEqual(p, POINT{0, 0}))
+        return false;
+    return IsPointInWindow(window, p.x - kCellMargin, p.y - kCellMargin) &&
+           IsPointInWindow(window, p.x + kCellMargin, p.y + kCellMargin);
+}
+
+bool MoveHasSettled()
+{
+    return GetTickCount() - MoveFoundTime.load(std::memory_order_acquire) > kMoveSettleMs;
+}
+
+// Two clicks in a row on the same first cell mean the board read is not what the game shows.
+void NoteFirstCellClicked(POINT first)
+{
+    if (PointsEqual(LastClickedPoint, first))
+        ++RepeatClickCount;
+    LastClickedPoint = first;
+    if (RepeatClickCount >= 2) {
+        RepeatClickCount = 0;
+        BoardNeedsReread = 1;
+    }
+}
+
+} // namespace
+
+bool GameScreen::PlayClicks(const ActionList& actions)
+{
+    if (!IsReady() || IsMouseButtonDown(0) || actions.empty())
+        return true;
+
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const ActionCode action = actions[i];
+        // The waits below dispatch messages: the user may stop auto-play or switch windows.
+        if (!Playing)
+            return true;
+        if (action == kFinishedGameSlot && !AlwaysPlayAgain && !OneShot)
+            return true;
+        if (!IsForeground())
+            return true;
+
+        if (action >= 0 && action <= kLastButtonSlot) {
+            const RECT& button = ButtonRects[static_cast<std::size_t>(action)];
+            if (CornersInWindow(gameWindow, button))
+                ClickInRectOnce(gameWindow, button, 0, true, 20, 0);
+        } else if (action == ActionMove) {
+            for (int m = 0; m < 2; ++m) {
+                const POINT p = MovePoints[static_cast<std::size_t>(m)].Load();
+                if (!IsClickableMovePoint(gameWindow, p))
+                    continue;
+                if (!OneShot && FastMoveFlag == 0 && !MoveHasSettled())
+                    continue;
+                ClickInRectOnce(gameWindow,
+                                {p.x - kCellMargin, p.y - kCellMargin, p.x + kCellMargin, p.y + kCellMargin},
+                                0, true, 100, 150);
+                WaitPumping(25);
+                if (m == 0)
+                    NoteFirstCellClicked(p);
+            }
+        }
+        // Any other code names no button and is skipped.
+
+        if (i + 1 < actions.size())
+            WaitPumping(static_cast<unsigned>(PlaySpeed) * AUTOPLAY_STEP_MS);
+    }
+    return true;
+}

@@ -1,0 +1,33 @@
+// Synthesised mouse input on the game window, the test of the user's mouse button, and waits
+// that keep the window responsive. Window points and rectangles count from the top-left of
+// the window's GetWindowRect. User-interface thread only.
+#pragma once
+
+#include "imaging/win_types.h"
+
+// Turns window point *point of window into a screen point, in place.
+void ToScreenPoint(HWND window, POINT* point);
+
+// One absolute move of the mouse pointer to screen pixel (x, y) of the primary screen.
+void MoveMouseTo(int x, int y);
+
+// Clicks a random point of window rectangle rect (right > left, bottom > top) with button
+// 0 left, 1 right or 2 middle; with the mouse buttons swapped, 0 and 1 trade places. Sleeps
+// waitAfterMoveMs between the move and the press, holds the button 8 to 15 ms, and with
+// returnCursor puts the pointer back after waitBeforeReturnMs. The sleeps dispatch no
+// messages. False, with nothing sent, when the window no longer exists.
+[[nodiscard]] bool ClickInRect(HWND window, RECT rect, int button, bool returnCursor, bool doubleClick,
+                               DWORD waitBeforeReturnMs, DWORD waitAfterMoveMs);
+// A single click as ClickInRect does it; a vanished window is simply not clicked.
+void ClickInRectOnce(HWND window, RECT rect, int button, bool returnCursor, DWORD waitBeforeReturnMs,
+                     DWORD waitAfterMoveMs);
+
+// Dispatches every message waiting in this thread's queue.
+void PumpMessages();
+// Returns after ms milliseconds, dispatching this thread's messages meanwhile; 0 returns at
+// once without dispatching anything.
+void WaitPumping(unsigned ms);
+
+// Whether the user holds a mouse button: 0 the primary one (left, or right when the buttons
+// are swapped), any other value the secondary one.
+[[nodiscard]] bool IsMouseButtonDown(int which);

@@ -1,0 +1,290 @@
+#include "app/state/app_state.h"
+#include "click_recorder.h"
+#include "imaging/geometry.h"
+#include "screen/game_screen.h"
+#include "screen/mouse_input.h"
+#include "screen/screen_state.h"
+#include "solver/solver_state.h"
+#include "tests/support/test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using testing_support::BrowserStandIn;
+using testing_support::ClickRecorder;
+using testing_support::PumpUntil;
+using testing_support::TestWindow;
+
+namespace {
+
+constexpr RECT kGameRect{100, 80, 700, 580}; // window points 0..600 x 0..500
+
+// A game window in front with a located game area, and the clicks its page view receives.
+class PlayClicksTest : public ::testing::Test {
+  public: // the cases' arrangements reach into the fixture
+    void SetUp() override
+    {
+        ResetScreenState();
+        ResetAppState();
+        Playing = true;
+        PlaySpeed = 1;
+        FoundMoveAgo(5000);
+        SetMove({-1, -1}, {-1, -1});
+        screen.gameWindow = browser.top();
+        screen.GameAreaAnchor = {50, 450};
+        screen.ButtonRects.fill(NoButtonRect);
+        screen.ButtonRects[5] = {200, 300, 240, 320};
+        screen.ButtonRects[11] = {300, 300, 340, 320};
+        screen.ButtonRects[3] = {560, 300, 640, 320}; // reaches past the window's right edge
+        SetForegroundWindow(browser.top());
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == browser.top(); }));
+    }
+    void TearDown() override
+    {
+        for (int i = 0; i < 2; ++i)
+            MovePoints[static_cast<std::size_t>(i)].Store({-1, -1});
+        ResetScreenState();
+        ResetAppState();
+    }
+
+    static void FoundMoveAgo(DWORD ms)
+    {
+        MoveFoundTime.store(GetTickCount() - ms, std::memory_order_release);
+    }
+    static void SetMove(POINT first, POINT second)
+    {
+        MovePoints[0].Store(first);
+        MovePoints[1].Store(second);
+    }
+    // The window points of the left-button presses on the page view, then on the toolbar,
+    // after the input has arrived.
+    std::vector<POINT> Presses()
+    {
+        PumpUntil([] { return false; }, 60);
+        std::vector<POINT> points;
+        RECT top{};
+        GetWindowRect(browser.top(), &top);
+        for (const auto& [recorder, window] :
+             {std::pair{&view, browser.view()}, std::pair{&toolbar, browser.top()}}) {
+            for (POINT p : recorder->PointsOf(WM_LBUTTONDOWN)) {
+                ClientToScreen(window, &p);
+                points.push_back({p.x - top.left, p.y - top.top});
+            }
+        }
+        return points;
+    }
+    void ClearPresses()
+    {
+        view.Clear();
+        toolbar.Clear();
+    }
+    static bool Within(POINT p, const RECT& r)
+    {
+        return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+    }
+
+    TestWindow other{"TessaroOtherWindow", {900, 0, 1000, 60}};
+    // Frameless, so that a point near the window's edge lies on the page or its toolbar.
+    BrowserStandIn browser{"Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND", kGameRect,
+                           WS_POPUP | WS_VISIBLE};
+    ClickRecorder view{browser.view()};
+    ClickRecorder toolbar{browser.top()};
+    GameScreen screen;
+};
+
+TEST_F(PlayClicksTest, ClicksAButtonInsideItsRectangleAndReturnsTheCursor)
+{
+    MoveMouseTo(900, 700);
+    EXPECT_TRUE(screen.PlayClicks({5}));
+    const std::vector<POINT> presses = Presses();
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_TRUE(Within(presses[0], screen.ButtonRects[5]));
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, 900);
+    EXPECT_EQ(cursor.y, 700);
+}
+
+TEST_F(PlayClicksTest, NothingIsClickedWhenThePlayStepMustNotTouchTheMouse)
+{
+    struct Case {
+        const char* why;
+        ActionList actions;
+        std::function<void(PlayClicksTest&)> arrange;
+    };
+    const Case cases[] = {
+        {"an empty list", {}, [](PlayClicksTest&) {}},
+        {"the game area is not located",
+         {5},
+         [](PlayClicksTest& t) {
+             t.screen.GameAreaAnchor = {0, 0};
+         }},
+        {"auto-play has stopped", {5, 5}, [](PlayClicksTest&) { Playing = false; }},
+        {"a finished game without playing again", {11, 5}, [](PlayClicksTest&) { AlwaysPlayAgain = false; }},
+        {"the game window is not in front",
+         {5},
+         [](PlayClicksTest& t) {
+             SetForegroundWindow(t.other.handle());
+             ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == t.other.handle(); }));
+         }},
+        {"a rectangle reaching out of the window", {3}, [](PlayClicksTest&) {}},
+        {"codes that name no button", {12, 13, -1, 15}, [](PlayClicksTest&) {}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.arrange(*this);
+        EXPECT_TRUE(screen.PlayClicks(c.actions)) << c.why;
+        EXPECT_TRUE(Presses().empty()) << c.why;
+        ClearPresses();
+    }
+}
+
+TEST_F(PlayClicksTest, TheUsersHeldButtonKeepsEveryClickAway)
+{
+    INPUT press{};
+    press.type = INPUT_MOUSE;
+    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    MoveMouseTo(900, 700);
+    SendInput(1, &press, sizeof press);
+    ASSERT_TRUE(IsMouseButtonDown(0));
+    EXPECT_TRUE(screen.PlayClicks({5}));
+    press.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, &press, sizeof press);
+    EXPECT_TRUE(Presses().empty());
+}
+
+TEST_F(PlayClicksTest, AFinishedGameIsClickedWhenPlayingAgainOrForOneMove)
+{
+    struct Case {
+        bool playAgain, oneShot;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, true}}) {
+        SetUp();
+        AlwaysPlayAgain = c.playAgain;
+        OneShot = c.oneShot;
+        EXPECT_TRUE(screen.PlayClicks({11}));
+        const std::vector<POINT> presses = Presses();
+        ASSERT_EQ(presses.size(), 1u) << c.playAgain << c.oneShot;
+        EXPECT_TRUE(Within(presses[0], screen.ButtonRects[11]));
+        ClearPresses();
+    }
+}
+
+TEST_F(PlayClicksTest, EntriesArePacedByThePlaySpeedEvenWhenOneClicksNothing)
+{
+    PlaySpeed = 2;
+    const DWORD start = GetTickCount();
+    EXPECT_TRUE(screen.PlayClicks({3, 5}));
+    const DWORD elapsed = GetTickCount() - start;
+    EXPECT_GE(elapsed, 2 * AUTOPLAY_STEP_MS);
+    EXPECT_LT(elapsed, 2 * AUTOPLAY_STEP_MS + 500);
+    const std::vector<POINT> presses = Presses();
+    ASSERT_EQ(presses.size(), 1u) << "only the button inside the window";
+    EXPECT_TRUE(Within(presses[0], screen.ButtonRects[5]));
+}
+
+TEST_F(PlayClicksTest, AMoveClicksItsTwoCellsInOrder)
+{
+    SetMove({150, 200}, {150, 250});
+    EXPECT_TRUE(screen.PlayClicks({ActionMove}));
+    const std::vector<POINT> presses = Presses();
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_TRUE(Within(presses[0], {147, 197, 153, 203}));
+    EXPECT_TRUE(Within(presses[1], {147, 247, 153, 253}));
+}
+
+TEST_F(PlayClicksTest, OnlyMovePointsWellInsideTheWindowAreClicked)
+{
+    struct Case {
+        POINT first, second;
+        size_t presses;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{150, 200}, {-1, -1}, 1, "no second point"},
+        {{0, 0}, {150, 250}, 1, "(0, 0) is no point"},
+        {{2, 200}, {150, 250}, 1, "3 pixels left of it lie outside the window"},
+        {{300, 498}, {150, 250}, 1, "3 pixels below it lie outside the window"},
+        {{597, 497}, {-1, -1}, 1, "just inside the bottom-right corner"},
+        {{3, 3}, {-1, -1}, 1, "just inside the top-left corner"},
+        {{598, 300}, {-1, -1}, 0, "3 pixels right of it lie outside the window"},
+        {{300, 2}, {-1, -1}, 0, "3 pixels above it lie outside the window"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetMove(c.first, c.second);
+        EXPECT_TRUE(screen.PlayClicks({ActionMove}));
+        EXPECT_EQ(Presses().size(), c.presses) << c.why;
+        ClearPresses();
+    }
+}
+
+TEST_F(PlayClicksTest, AFreshMoveWaitsUnlessTheGameIsFastOrOneMoveWasAsked)
+{
+    struct Case {
+        DWORD age;
+        bool oneShot;
+        std::uint8_t fast;
+        bool clicked;
+        const char* why;
+    };
+    const Case cases[] = {
+        {500, false, 0, false, "found half a second ago"}, {900, false, 0, false, "not yet a second"},
+        {1001, false, 0, true, "just over a second"},      {500, true, 0, true, "one move for Play Hint"},
+        {500, false, 1, true, "the game plays fast"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetMove({150, 200}, {-1, -1});
+        OneShot = c.oneShot;
+        FastMoveFlag = c.fast;
+        FoundMoveAgo(c.age);
+        EXPECT_TRUE(screen.PlayClicks({ActionMove}));
+        EXPECT_EQ(Presses().size(), c.clicked ? 1u : 0u) << c.why;
+        ClearPresses();
+    }
+}
+
+TEST_F(PlayClicksTest, RepeatedFirstCellsAskForTheBoardToBeReadAgain)
+{
+    const POINT a{150, 200}, b{250, 200};
+    struct Case {
+        std::vector<POINT> firsts;
+        std::vector<int> counts;       // RepeatClickCount after each move
+        std::vector<bool> rereadAfter; // BoardNeedsReread after each move
+        const char* why;
+    };
+    const Case cases[] = {
+        {{a, a, a}, {0, 1, 0}, {false, false, true}, "three moves on one cell"},
+        {{a, a, b, b}, {0, 1, 1, 0}, {false, false, false, true}, "another cell does not restart the count"},
+        {{a, b, a, b}, {0, 0, 0, 0}, {false, false, false, false}, "never the same cell twice in a row"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        for (std::size_t i = 0; i < c.firsts.size(); ++i) {
+            SetMove(c.firsts[i], {-1, -1});
+            EXPECT_TRUE(screen.PlayClicks({ActionMove}));
+            EXPECT_EQ(RepeatClickCount, c.counts[i]) << c.why << ", move " << i;
+            EXPECT_EQ(BoardNeedsReread != 0, c.rereadAfter[i]) << c.why << ", move " << i;
+            EXPECT_TRUE(PointsEqual(LastClickedPoint, c.firsts[i]));
+        }
+        EXPECT_EQ(Presses().size(), c.firsts.size()) << c.why;
+        ClearPresses();
+    }
+}
+
+TEST_F(PlayClicksTest, AMoveThatIsNotClickedLeavesTheRepeatCountAlone)
+{
+    SetMove({150, 200}, {-1, -1});
+    EXPECT_TRUE(screen.PlayClicks({ActionMove}));
+    FoundMoveAgo(100);
+    EXPECT_TRUE(screen.PlayClicks({ActionMove}));
+    EXPECT_EQ(RepeatClickCount, 0);
+    EXPECT_EQ(Presses().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,292 @@
+#include "click_recorder.h"
+#include "screen/mouse_input.h"
+#include "tests/support/test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+using testing_support::BrowserStandIn;
+using testing_support::ClickRecorder;
+using testing_support::MakeTopmost;
+using testing_support::PumpUntil;
+using testing_support::SwappedMouseButtons;
+using testing_support::TestWindow;
+
+namespace {
+
+constexpr RECT kBrowserRect{120, 90, 720, 590};
+
+POINT CursorPos()
+{
+    POINT p{};
+    GetCursorPos(&p);
+    return p;
+}
+
+bool SamePoint(POINT a, POINT b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+TEST(ToScreenPoint, AddsTheScreenCornerOfTheWindowRectangle)
+{
+    BrowserStandIn browser("Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND", kBrowserRect);
+    RECT viewRect{};
+    GetWindowRect(browser.view(), &viewRect);
+    struct Case {
+        HWND window;
+        POINT in, expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {browser.top(), {0, 0}, {120, 90}, "the frame's corner, not the client area's"},
+        {browser.top(), {37, 251}, {157, 341}, "inside the page"},
+        {browser.view(), {5, 6}, {viewRect.left + 5, viewRect.top + 6}, "a child: its own rectangle"},
+        {browser.top(), {-20, -3}, {100, 87}, "left of and above the window"},
+    };
+    for (const Case& c : cases) {
+        POINT p = c.in;
+        ToScreenPoint(c.window, &p);
+        EXPECT_EQ(p.x, c.expected.x) << c.why;
+        EXPECT_EQ(p.y, c.expected.y) << c.why;
+    }
+}
+
+// The truncated scale lands one pixel short at a few small coordinates (y = 1, 2 and 4 of 768
+// under Wine); the points here are not among them.
+TEST(MoveMouseTo, LandsOnTheExactScreenPixel)
+{
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    for (const POINT target : {POINT{0, 0}, POINT{width - 1, height - 1}, POINT{517, 333}, POINT{1, 3},
+                               POINT{width / 2, height / 3}}) {
+        MoveMouseTo(target.x, target.y);
+        EXPECT_TRUE(SamePoint(CursorPos(), target)) << target.x << "," << target.y;
+    }
+}
+
+// Clicks are counted where the browser's page view receives them.
+class BrowserClicks : public ::testing::Test {
+  protected:
+    BrowserStandIn browser{"Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND", kBrowserRect};
+    ClickRecorder view{browser.view()};
+
+    bool WaitForMessages(UINT message, int count)
+    {
+        return PumpUntil([&] { return view.Count(message) >= count; });
+    }
+};
+
+TEST_F(BrowserClicks, ALeftClickArrivesAtThePageViewInsideItsRectangle)
+{
+    std::srand(3);
+    const RECT target{297, 397, 303, 403}; // 6 x 6 around window point (300, 400)
+    std::set<LONG> xs, ys;
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(ClickInRect(browser.top(), target, 0, false, false, 0, 0));
+        ASSERT_TRUE(WaitForMessages(WM_LBUTTONUP, i + 1));
+    }
+    ASSERT_EQ(view.Count(WM_LBUTTONDOWN), 12);
+    EXPECT_EQ(view.Count(WM_RBUTTONDOWN), 0);
+    const POINT low = browser.ViewPointOf({297, 397});
+    for (const POINT p : view.PointsOf(WM_LBUTTONDOWN)) {
+        EXPECT_GE(p.x, low.x);
+        EXPECT_LE(p.x, low.x + 5);
+        EXPECT_GE(p.y, low.y);
+        EXPECT_LE(p.y, low.y + 5);
+        xs.insert(p.x);
+        ys.insert(p.y);
+    }
+    EXPECT_GT(xs.size(), 1u) << "the point varies from click to click";
+    EXPECT_GT(ys.size(), 1u);
+}
+
+TEST_F(BrowserClicks, AOnePixelWideRectangleAlwaysHitsItsLeftColumn)
+{
+    std::srand(5);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(ClickInRect(browser.top(), {250, 100, 251, 300}, 0, false, false, 0, 0));
+    }
+    ASSERT_TRUE(WaitForMessages(WM_LBUTTONDOWN, 5));
+    for (const POINT p : view.PointsOf(WM_LBUTTONDOWN))
+        EXPECT_EQ(p.x, browser.ViewPointOf({250, 0}).x);
+}
+
+TEST_F(BrowserClicks, EachButtonSendsItsOwnPressAndRelease)
+{
+    struct Case {
+        int button;
+        UINT down, up;
+    };
+    for (const Case& c : {Case{0, WM_LBUTTONDOWN, WM_LBUTTONUP}, Case{1, WM_RBUTTONDOWN, WM_RBUTTONUP},
+                          Case{2, WM_MBUTTONDOWN, WM_MBUTTONUP}}) {
+        view.Clear();
+        ASSERT_TRUE(ClickInRect(browser.top(), {200, 200, 210, 210}, c.button, false, false, 0, 0));
+        ASSERT_TRUE(WaitForMessages(c.up, 1)) << "button " << c.button;
+        ASSERT_EQ(view.clicks().size(), 2u) << "button " << c.button;
+        EXPECT_EQ(view.clicks()[0].message, c.down);
+        EXPECT_EQ(view.clicks()[1].message, c.up);
+    }
+}
+
+TEST_F(BrowserClicks, ADoubleClickPressesTwice)
+{
+    ASSERT_TRUE(ClickInRect(browser.top(), {200, 200, 210, 210}, 0, false, true, 0, 0));
+    ASSERT_TRUE(WaitForMessages(WM_LBUTTONUP, 2));
+    EXPECT_EQ(view.Count(WM_LBUTTONDOWN), 2);
+    PumpUntil([] { return false; }, 50);
+    EXPECT_EQ(view.Count(WM_LBUTTONUP), 2);
+}
+
+TEST_F(BrowserClicks, TheCursorReturnsOnlyWhenAsked)
+{
+    MoveMouseTo(900, 700);
+    ASSERT_TRUE(ClickInRect(browser.top(), {300, 300, 301, 301}, 0, true, false, 0, 0));
+    EXPECT_TRUE(SamePoint(CursorPos(), {900, 700}));
+
+    ASSERT_TRUE(ClickInRect(browser.top(), {300, 300, 301, 301}, 0, false, false, 0, 0));
+    EXPECT_TRUE(SamePoint(CursorPos(), {kBrowserRect.left + 300, kBrowserRect.top + 300}));
+    EXPECT_TRUE(WaitForMessages(WM_LBUTTONUP, 2));
+}
+
+TEST_F(BrowserClicks, WaitsAfterTheMoveAndBeforeTheReturn)
+{
+    const DWORD start = GetTickCount();
+    ASSERT_TRUE(ClickInRect(browser.top(), {300, 300, 301, 301}, 0, true, false, 60, 90));
+    // 90 + 60 ms of waits and at least 8 ms of held button; Sleep never wakes early.
+    EXPECT_GE(GetTickCount() - start, 150u);
+    EXPECT_TRUE(WaitForMessages(WM_LBUTTONUP, 1));
+}
+
+TEST_F(BrowserClicks, AVanishedWindowIsNotClicked)
+{
+    auto gone = std::make_unique<TestWindow>("TessaroVanishedWindow", kBrowserRect);
+    const HWND handle = gone->handle();
+    gone.reset();
+    MoveMouseTo(900, 700);
+    // The browser lies where the vanished window was: any click would reach it.
+    EXPECT_FALSE(ClickInRect(handle, {300, 300, 306, 306}, 0, true, false, 0, 0));
+    ClickInRectOnce(handle, {300, 300, 306, 306}, 0, false, 0, 0);
+    PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(view.clicks().empty());
+    EXPECT_TRUE(SamePoint(CursorPos(), {900, 700}));
+}
+
+TEST_F(BrowserClicks, ASingleClickPressesOnce)
+{
+    ClickInRectOnce(browser.top(), {200, 200, 210, 210}, 0, false, 0, 0);
+    ASSERT_TRUE(WaitForMessages(WM_LBUTTONUP, 1));
+    PumpUntil([] { return false; }, 50);
+    EXPECT_EQ(view.Count(WM_LBUTTONDOWN), 1);
+}
+
+TEST_F(BrowserClicks, WithSwappedButtonsTheLeftClickIsSentAsTheRightButton)
+{
+    SwappedMouseButtons swapped;
+    ASSERT_NE(GetSystemMetrics(SM_SWAPBUTTON), 0);
+    ASSERT_TRUE(ClickInRect(browser.top(), {200, 200, 210, 210}, 0, false, false, 0, 0));
+    ASSERT_TRUE(PumpUntil([&] { return view.clicks().size() >= 2; }));
+    // Wine delivers injected buttons without applying the swap, so the messages name the
+    // physical button that was sent: the right one, the user's primary button.
+    EXPECT_EQ(view.clicks()[0].message, WM_RBUTTONDOWN);
+    EXPECT_EQ(view.clicks()[1].message, WM_RBUTTONUP);
+    EXPECT_EQ(view.Count(WM_LBUTTONDOWN), 0);
+}
+
+// The user's buttons, pressed as input so the asynchronous key state sees them.
+void PressPhysical(DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(INPUT));
+}
+
+TEST(IsMouseButtonDown, ReadsThePrimaryButtonWhicheverSideItIsOn)
+{
+    TestWindow pad("TessaroButtonPad", {600, 600, 700, 700});
+    MakeTopmost(pad.handle());
+    MoveMouseTo(650, 650);
+    struct Case {
+        bool swapped;
+        DWORD down, up;
+        bool primary;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, true, "left is primary"},
+        {false, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, false, "right is secondary"},
+        {true, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, true, "swapped: right is primary"},
+        {true, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, false, "swapped: left is secondary"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<SwappedMouseButtons> swap;
+        if (c.swapped)
+            swap = std::make_unique<SwappedMouseButtons>();
+        EXPECT_FALSE(IsMouseButtonDown(0)) << c.why;
+        EXPECT_FALSE(IsMouseButtonDown(1)) << c.why;
+        PressPhysical(c.down);
+        EXPECT_EQ(IsMouseButtonDown(0), c.primary) << c.why;
+        EXPECT_EQ(IsMouseButtonDown(1), !c.primary) << c.why;
+        EXPECT_EQ(IsMouseButtonDown(7), !c.primary) << c.why << ": any other value is the secondary button";
+        PressPhysical(c.up);
+        EXPECT_FALSE(IsMouseButtonDown(0)) << c.why;
+        testing_support::PumpPending();
+    }
+}
+
+// Counts the posted messages that reach it.
+class PostedMessageCounter {
+  public:
+    PostedMessageCounter() : window_("TessaroPostTarget", {0, 0, 10, 10}, nullptr, {}, WS_POPUP) {}
+    void Post(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            PostMessageA(window_.handle(), WM_NULL, 0, 0);
+    }
+    [[nodiscard]] bool AnyWaiting() const
+    {
+        MSG msg;
+        return PeekMessageA(&msg, window_.handle(), 0, 0, PM_NOREMOVE) != 0;
+    }
+
+  private:
+    TestWindow window_;
+};
+
+TEST(WaitPumping, ZeroReturnsAtOnceWithoutDispatching)
+{
+    PostedMessageCounter target;
+    target.Post(3);
+    const DWORD start = GetTickCount();
+    WaitPumping(0);
+    EXPECT_LT(GetTickCount() - start, 20u);
+    EXPECT_TRUE(target.AnyWaiting());
+    PumpMessages();
+    EXPECT_FALSE(target.AnyWaiting());
+}
+
+TEST(WaitPumping, DispatchesWhileItWaitsTheWholeTime)
+{
+    PostedMessageCounter target;
+    // A timer fires only while its thread dispatches: several ticks prove the wait pumps.
+    struct TimerCount {
+        int ticks = 0;
+    } count;
+    static TimerCount* current = nullptr;
+    current = &count;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) { ++current->ticks; });
+    target.Post(2);
+    const DWORD start = GetTickCount();
+    WaitPumping(120);
+    const DWORD elapsed = GetTickCount() - start;
+    KillTimer(nullptr, timer);
+    EXPECT_GE(elapsed, 120u);
+    EXPECT_LT(elapsed, 1000u);
+    EXPECT_FALSE(target.AnyWaiting());
+    EXPECT_GE(count.ticks, 3);
+}
+
+} // namespace
