@@ -289,6 +289,53 @@ def sound_button_icons(files):
 
 
 # ---------------------------------------------------------------------------------------------
+# Preview markers: coloured shapes on white, which the preview draws as transparent. The hint
+# marker (23 x 23) rings the cells of the recommended swap; the three 20 x 20 markers show
+# the cells that would make a colour blast, a line blast or a square blast.
+
+MARKER_WHITE = (255, 255, 255)
+
+
+def ring_marker(size, colour, inner, outer):
+    """A ring between radii `inner` and `outer` (in half pixels from the centre)."""
+    pic = Picture(size, size, MARKER_WHITE)
+    centre = size - 1  # doubled coordinates keep the centre on the pixel grid for odd sizes
+    for y in range(size):
+        for x in range(size):
+            d2 = (2 * x - centre) ** 2 + (2 * y - centre) ** 2
+            if inner * inner <= d2 <= outer * outer:
+                pic.put(x, y, colour)
+    return pic
+
+
+def line_marker(size, colour):
+    """A bar across the middle with arrow ends."""
+    pic = Picture(size, size, MARKER_WHITE)
+    mid = size // 2
+    pic.fill(2, mid - 2, size - 2, mid + 2, colour)
+    for i in range(4):
+        pic.fill(2 + i, mid - 2 - (3 - i), 3 + i, mid + 2 + (3 - i), colour)
+        pic.fill(size - 3 - i, mid - 2 - (3 - i), size - 2 - i, mid + 2 + (3 - i), colour)
+    return pic
+
+
+def square_marker(size, colour):
+    """A square frame three pixels thick."""
+    pic = Picture(size, size, MARKER_WHITE)
+    for inset in range(2, 5):
+        pic.frame(inset, inset, size - inset, size - inset, colour)
+    return pic
+
+
+def marker_outputs():
+    return {
+        'bitmaps/marker_hint.bmp': bmp_bytes(ring_marker(23, (230, 30, 30), 14, 22)),
+        'bitmaps/marker_colour_blast.bmp': bmp_bytes(ring_marker(20, (160, 40, 210), 8, 18)),
+        'bitmaps/marker_line_blast.bmp': bmp_bytes(line_marker(20, (240, 180, 0))),
+        'bitmaps/marker_square_blast.bmp': bmp_bytes(square_marker(20, (0, 170, 200))),
+    }
+
+# ---------------------------------------------------------------------------------------------
 
 
 def outputs():
@@ -299,6 +346,7 @@ def outputs():
             files['bitmaps/face_%s_%s.bmp' % (name, state)] = bmp_bytes(face(caption, bar, state))
     files['icons/tessaro.ico'] = ico_bytes([icon_image(32), icon_image(16)])
     sound_button_icons(files)
+    files.update(marker_outputs())
     return files
 
 
