@@ -3,9 +3,9 @@
 #include "app/shell_globals.h"
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
-#include "screen/screen_state.h"
 #include "framework/paint_dc.h"
 #include "resources/resource_ids.h"
+#include "screen/screen_state.h"
 
 #include <mmsystem.h>
 
@@ -81,13 +81,13 @@ void CBaseTemplateDlg::DoDataExchange(CDataExchange* exchange)
 const MessageMap* CBaseTemplateDlg::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
-        OnWmSysCommand<&CBaseTemplateDlg::OnSysCommand>(),         // void OnSysCommand(UINT command, LPARAM)
-        OnWmPaint<&CBaseTemplateDlg::OnPaint>(),                   // void OnPaint()
-        OnWmQueryDragIcon<&CBaseTemplateDlg::OnQueryDragIcon>(),   // HCURSOR OnQueryDragIcon()
-        OnWmTimer<&CBaseTemplateDlg::OnTimer>(),                   // void OnTimer(UINT_PTR timerId)
-        OnCommand<&CBaseTemplateDlg::OnAutoPlay>(IDC_AUTOPLAY),    // void OnAutoPlay()
-        OnCommand<&CBaseTemplateDlg::OnShowHint>(IDC_SHOWHINT),    // void OnShowHint()
-        OnCommand<&CBaseTemplateDlg::OnPlayHint>(IDC_PLAYHINT),    // void OnPlayHint()
+        OnWmSysCommand<&CBaseTemplateDlg::OnSysCommand>(),       // void OnSysCommand(UINT command, LPARAM)
+        OnWmPaint<&CBaseTemplateDlg::OnPaint>(),                 // void OnPaint()
+        OnWmQueryDragIcon<&CBaseTemplateDlg::OnQueryDragIcon>(), // HCURSOR OnQueryDragIcon()
+        OnWmTimer<&CBaseTemplateDlg::OnTimer>(),                 // void OnTimer(UINT_PTR timerId)
+        OnCommand<&CBaseTemplateDlg::OnAutoPlay>(IDC_AUTOPLAY),  // void OnAutoPlay()
+        OnCommand<&CBaseTemplateDlg::OnShowHint>(IDC_SHOWHINT),  // void OnShowHint()
+        OnCommand<&CBaseTemplateDlg::OnPlayHint>(IDC_PLAYHINT),  // void OnPlayHint()
     };
     static const MessageMap map = MakeMessageMap(MenuMessageMap(), entries);
     return &map;
@@ -113,8 +113,8 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon));
     Display.SubclassDlgItem(IDC_PREVIEW, this);
     Display.SetSources(PreviewSources{&BoardSnapshot, &BoardSnapshotRect, &ButtonSnapshots[0], [] {
-        return PreviewSettings{showspecial, recommend, AlwaysHint};
-    }});
+                                          return PreviewSettings{showspecial, recommend, AlwaysHint};
+                                      }});
     LoadSmallIcon(BrowseIcon, IDI_BROWSE);
     LoadSmallIcon(PlayIcon, IDI_PLAY);
     InitEmptyScreenStatus();
@@ -164,7 +164,8 @@ void CBaseTemplateDlg::LayOutForDpi(int dpiX, int dpiY)
     if (!size)
         return;
     MoveWindow(GetDlgItem(IDC_PREVIEW), kHighDpiPreview.left, kHighDpiPreview.top,
-               kHighDpiPreview.right - kHighDpiPreview.left, kHighDpiPreview.bottom - kHighDpiPreview.top, TRUE);
+               kHighDpiPreview.right - kHighDpiPreview.left, kHighDpiPreview.bottom - kHighDpiPreview.top,
+               TRUE);
     SetWindowPos(GetSafeHwnd(), nullptr, 0, 0, size->cx, size->cy, SWP_NOMOVE | SWP_NOZORDER);
 }
 

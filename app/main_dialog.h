@@ -11,8 +11,8 @@
 #pragma once
 
 #include "app/board_preview.h"
-#include "app/skin_dialog.h"
 #include "app/loop_rules.h"
+#include "app/skin_dialog.h"
 #include "screen/game_screen.h"
 #include "solver/engine.h"
 
@@ -68,8 +68,8 @@ class CBaseTemplateDlg : public CSkinDialog {
 
     Engine MoveEngine;
     GameScreen Screen;
-    VellinDisplay Display; // attached to static control 1009 at OnInitDialog
-    HICON Icon = nullptr;  // icon 128, shared from the program's resources
+    VellinDisplay Display;     // attached to static control 1009 at OnInitDialog
+    HICON Icon = nullptr;      // icon 128, shared from the program's resources
     bool ClockEnabled = false; // the elapsed clock may write its text (60 s after start)
     bool StepDone = false;     // the previous auto-play step has finished
     // Local time at which auto-play last started, in 100 ns units (FILETIME scale).
@@ -95,13 +95,13 @@ class CBaseTemplateDlg : public CSkinDialog {
     // Their message-map entries form their own table, MenuMessageMap(), which this class's
     // table chains to; it chains to CSkinDialog::GetMessageMap().
     [[nodiscard]] const MessageMap* MenuMessageMap() const;
-    void OnOptions();      // menu 32771 and tray menu 32791
-    void OnRoomSocial();   // menu 32778
-    void OnRoomGameSite(); // menu 32779
-    void OnAppAbout();     // menu 32774
-    void OnBugReport();    // menu 32777
-    void OnRestore();      // tray menu 32789
-    void OnClose();        // WM_CLOSE: removes the tray icon, then the default handling
+    void OnOptions();        // menu 32771 and tray menu 32791
+    void OnRoomSocial();     // menu 32778
+    void OnRoomGameSite();   // menu 32779
+    void OnAppAbout();       // menu 32774
+    void OnBugReport();      // menu 32777
+    void OnRestore();        // tray menu 32789
+    void OnClose();          // WM_CLOSE: removes the tray icon, then the default handling
     void OnExpandCollapse(); // button 1006
     // WM_TRAYNOTIFY, bound with OnMessage: wParam = icon id, lParam = mouse message.
     bool OnTrayNotify(WPARAM iconId, LPARAM mouseMessage, LRESULT& result);

@@ -18,7 +18,6 @@ bool BugReportWindowOpen()
     return FindWindowA("libBRDlg", "Send Bug Report") != nullptr;
 }
 
-
 bool MoveFound()
 {
     const POINT first = MovePoints[0].Load();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+// after windows.h, which it needs
 #include <shellapi.h>
 
 // The private message the tray icon sends to the main dialog: wParam = icon id,

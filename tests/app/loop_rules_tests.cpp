@@ -34,38 +34,37 @@ TEST_P(UserOverrideTest, StopsOnlyAfterThreeSecondsHeldStill)
 // The anchor starts at (0, 0): the first held event far from it restarts the period.
 INSTANTIATE_TEST_SUITE_P(
     Cases, UserOverrideTest,
-    testing::Values(
-        OverrideCase{"held still from 1000 to 4000",
-                     {{false, {0, 0}, 500, false},
-                      {true, {100, 100}, 1000, false},
-                      {true, {100, 100}, 3999, false},
-                      {true, {100, 100}, 4000, true}}},
-        OverrideCase{"a move of more than 15 pixels restarts the 3 s",
-                     {{true, {100, 100}, 1000, false},
-                      {true, {110, 112}, 3000, false}, // 15.6 px
-                      {true, {110, 112}, 4500, false},
-                      {true, {110, 112}, 6000, true}}},
-        OverrideCase{"exactly 15.0 pixels from the anchor does not restart",
-                     {{true, {100, 100}, 1000, false},
-                      {true, {109, 112}, 3000, false}, // 15.0 px
-                      {true, {109, 112}, 4000, true}}},
-        OverrideCase{"releasing the button restarts the period",
-                     {{true, {100, 100}, 1000, false},
-                      {false, {100, 100}, 3000, false},
-                      {true, {100, 100}, 3500, false},
-                      {true, {100, 100}, 5999, false},
-                      {true, {100, 100}, 6000, true}}},
-        OverrideCase{"the anchor follows small drifts only through a jump",
-                     {{true, {100, 100}, 1000, false},
-                      {true, {110, 100}, 2000, false},
-                      {true, {120, 100}, 3000, false}, // 20 px from the anchor
-                      {true, {120, 100}, 5999, false},
-                      {true, {120, 100}, 6000, true}}},
-        OverrideCase{"tick count wrapping through zero",
-                     {{true, {100, 100}, 0xFFFFFC00u, false}, // 1024 ms before the wrap
-                      {true, {100, 100}, 0x00000100u, false},
-                      {true, {100, 100}, 1975u, false},
-                      {true, {100, 100}, 1976u, true}}}),
+    testing::Values(OverrideCase{"held still from 1000 to 4000",
+                                 {{false, {0, 0}, 500, false},
+                                  {true, {100, 100}, 1000, false},
+                                  {true, {100, 100}, 3999, false},
+                                  {true, {100, 100}, 4000, true}}},
+                    OverrideCase{"a move of more than 15 pixels restarts the 3 s",
+                                 {{true, {100, 100}, 1000, false},
+                                  {true, {110, 112}, 3000, false}, // 15.6 px
+                                  {true, {110, 112}, 4500, false},
+                                  {true, {110, 112}, 6000, true}}},
+                    OverrideCase{"exactly 15.0 pixels from the anchor does not restart",
+                                 {{true, {100, 100}, 1000, false},
+                                  {true, {109, 112}, 3000, false}, // 15.0 px
+                                  {true, {109, 112}, 4000, true}}},
+                    OverrideCase{"releasing the button restarts the period",
+                                 {{true, {100, 100}, 1000, false},
+                                  {false, {100, 100}, 3000, false},
+                                  {true, {100, 100}, 3500, false},
+                                  {true, {100, 100}, 5999, false},
+                                  {true, {100, 100}, 6000, true}}},
+                    OverrideCase{"the anchor follows small drifts only through a jump",
+                                 {{true, {100, 100}, 1000, false},
+                                  {true, {110, 100}, 2000, false},
+                                  {true, {120, 100}, 3000, false}, // 20 px from the anchor
+                                  {true, {120, 100}, 5999, false},
+                                  {true, {120, 100}, 6000, true}}},
+                    OverrideCase{"tick count wrapping through zero",
+                                 {{true, {100, 100}, 0xFFFFFC00u, false}, // 1024 ms before the wrap
+                                  {true, {100, 100}, 0x00000100u, false},
+                                  {true, {100, 100}, 1975u, false},
+                                  {true, {100, 100}, 1976u, true}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(UserOverride, FirstEventOfTheProgramStartsThePeriodEvenWithTheButtonHeld)
@@ -190,9 +189,9 @@ TEST(ElapsedClockText, TimeOfDayOfTheSpan)
         {kSecond * 59 + kSecond / 2, "00:00:59"},
         {kSecond * (3600 + 61), "01:01:01"},
         {kSecond * (23 * 3600 + 59 * 60 + 59), "23:59:59"},
-        {kSecond * 86400, "00:00:00"},        // a whole day wraps
-        {kSecond * 25 * 3600, "01:00:00"},    // 25 hours of play
-        {-kSecond * 5, "00:00:00"},           // clock set back
+        {kSecond * 86400, "00:00:00"},     // a whole day wraps
+        {kSecond * 25 * 3600, "01:00:00"}, // 25 hours of play
+        {-kSecond * 5, "00:00:00"},        // clock set back
     };
     for (const auto& c : cases)
         EXPECT_EQ(ElapsedClockText(c.span), c.text) << c.span;
@@ -215,14 +214,9 @@ TEST(HighDpiWindowSize, FactorsByMeanDpi)
         int dpiX, dpiY;
         std::optional<SIZE> size;
     } cases[] = {
-        {96, 96, std::nullopt},
-        {97, 96, std::nullopt}, // (97 + 96) / 2 rounds down to 96
-        {97, 97, SIZE{233, 387}},
-        {120, 120, SIZE{233, 387}},
-        {121, 121, SIZE{233, 396}},
-        {144, 144, SIZE{233, 396}},
-        {145, 145, SIZE{233, 455}},
-        {192, 192, SIZE{233, 455}},
+        {96, 96, std::nullopt},     {97, 96, std::nullopt}, // (97 + 96) / 2 rounds down to 96
+        {97, 97, SIZE{233, 387}},   {120, 120, SIZE{233, 387}}, {121, 121, SIZE{233, 396}},
+        {144, 144, SIZE{233, 396}}, {145, 145, SIZE{233, 455}}, {192, 192, SIZE{233, 455}},
     };
     for (const auto& c : cases) {
         const std::optional<SIZE> size = HighDpiWindowSize(c.dpiX, c.dpiY, 227, 328);

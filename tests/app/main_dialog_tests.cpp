@@ -14,8 +14,8 @@
 
 #include <cstdlib>
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
 using testing_support::BrowserStandIn;
 using testing_support::ClickRecorder;
@@ -142,7 +142,10 @@ TEST_F(MainDialogTest, StartUpLeavesTheDialogMonitoring)
         // The buttons in client pixels, 106 x 32.
         const struct {
             int id, x, y;
-        } buttons[] = {{IDC_SHOWHINT, 5, 235}, {IDC_PLAYHINT, 5, 269}, {IDC_AUTOPLAY, 114, 235}, {IDC_COLLAPSE, 114, 269}};
+        } buttons[] = {{IDC_SHOWHINT, 5, 235},
+                       {IDC_PLAYHINT, 5, 269},
+                       {IDC_AUTOPLAY, 114, 235},
+                       {IDC_COLLAPSE, 114, 269}};
         for (const auto& b : buttons) {
             const RECT r = ClientRectOf(d.GetDlgItem(b.id), window);
             EXPECT_EQ(r.left, b.x) << b.id;
@@ -170,9 +173,8 @@ TEST_F(MainDialogTest, AlwaysOnTopSettingChoosesTheZOrder)
         ScopedSetting setting("GENERAL", "AlwaysOnTop:", c.value);
         bool topmost = !c.topmost;
         MainDialog dialog;
-        dialog.RunScript([&](MainDialog& d) {
-            topmost = (GetWindowLongA(d.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-        });
+        dialog.RunScript(
+            [&](MainDialog& d) { topmost = (GetWindowLongA(d.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; });
         EXPECT_EQ(topmost, c.topmost) << c.value;
     }
 }
@@ -184,7 +186,10 @@ TEST_F(MainDialogTest, HighDpiScreensEnlargeTheWindowAndThePreview)
         bool resized;
         SIZE window;
     } cases[] = {
-        {96, false, {}}, {120, true, {233, 387}}, {144, true, {233, 396}}, {192, true, {233, 455}},
+        {96, false, {}},
+        {120, true, {233, 387}},
+        {144, true, {233, 396}},
+        {192, true, {233, 455}},
     };
     for (const auto& c : cases) {
         MainDialog dialog;
@@ -511,7 +516,8 @@ TEST_F(MainDialogTest, MinimiseHidesIntoTheTrayOnlyWhenAskedAndOnlyForTheExactCo
         dialog.RunScript([&](MainDialog& d) {
             SendMessageA(d.Window(), WM_SYSCOMMAND, c.command, 0);
             EXPECT_TRUE(IsIconic(d.Window()));
-            const bool hidden = PumpUntil([&] { return !IsWindowVisible(d.Window()); }, c.hidden ? 2000 : 400);
+            const bool hidden =
+                PumpUntil([&] { return !IsWindowVisible(d.Window()); }, c.hidden ? 2000 : 400);
             EXPECT_EQ(hidden, c.hidden) << c.setting << " " << c.command;
             ShowWindow(d.Window(), SW_RESTORE);
             Shell_NotifyIconA(NIM_DELETE, &TrayIconData);
