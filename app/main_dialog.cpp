@@ -6,6 +6,7 @@
 #include "framework/paint_dc.h"
 #include "resources/resource_ids.h"
 #include "screen/screen_state.h"
+#include "screen/screen_status.h"
 
 #include <mmsystem.h>
 
