@@ -6,6 +6,7 @@
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
 #include "resources/resource_ids.h"
+#include "screen/screen_state.h"
 #include "tests/framework/script_runner.h"
 #include "tests/screen/click_recorder.h"
 #include "tests/support/test_window.h"
@@ -79,6 +80,7 @@ class MainDialogTest : public testing::Test {
         ResetPlayState();
         EngineThinking.store(0);
         ResetSolverState(); // no worker runs: each dialog's engine joined its own
+        ResetScreenState(); // no window of an earlier test is remembered as the game
     }
 };
 
@@ -415,6 +417,8 @@ struct PlantedGame {
 
     void PlantIn(MainDialog& d)
     {
+        // The window search takes only titled windows.
+        SetWindowTextA(browser.top(), "Match three - Chromium");
         d.KillTimer(IDT_MONITOR); // it would look for a real game and drop this one
         d.Screen.gameWindow = browser.top();
         d.Screen.GameAreaAnchor = POINT{10, 10};
@@ -423,45 +427,27 @@ struct PlantedGame {
     }
 };
 
-TEST_F(MainDialogTest, SolverWaitPlaysTheFoundMoveAndEndsTheOneMoveRun)
+// Playing a found move needs the game itself on the screen (the wait re-reads it first); the
+// end-to-end tests cover that. Without a move the run goes on to its next round.
+TEST_F(MainDialogTest, SolverWaitWithoutAMoveClicksNothingAndArmsTheNextRound)
 {
-    const struct {
-        const char* why;
-        POINT first, second;
-        int clicks;
-        bool stillPlaying;
-    } cases[] = {
-        {"a move: both cells clicked, the one-move run ends", {100, 150}, {140, 150}, 2, false},
-        {"no move: nothing clicked, the run goes on", {-1, -1}, {-1, -1}, 0, true},
-    };
-    for (const auto& c : cases) {
-        PlantedGame game;
-        MainDialog dialog;
-        dialog.RunScript([&](MainDialog& d) {
-            game.PlantIn(d);
-            MovePoints[0].Store(c.first);
-            MovePoints[1].Store(c.second);
-            Playing = true;
-            OneShot = true;
-            d.StepDone = false;
-            d.SetTimer(IDT_AUTOPLAY_WAIT, 20);
-            ASSERT_TRUE(PumpUntil([&] { return d.StepDone; }, 5000)) << c.why;
-
-            const std::vector<POINT> downs = game.clicks.PointsOf(WM_LBUTTONDOWN);
-            ASSERT_EQ(static_cast<int>(downs.size()), c.clicks) << c.why;
-            const POINT cells[] = {c.first, c.second};
-            for (std::size_t i = 0; i < downs.size(); ++i) {
-                const POINT expected = game.browser.ViewPointOf(cells[i]);
-                EXPECT_LE(std::abs(downs[i].x - expected.x), 3) << c.why << " click " << i;
-                EXPECT_LE(std::abs(downs[i].y - expected.y), 3) << c.why << " click " << i;
-            }
-            EXPECT_EQ(Playing, c.stillPlaying) << c.why;
-            EXPECT_EQ(OneShot, c.stillPlaying) << c.why;
-            EXPECT_EQ(d.TimerArmed(IDT_AUTOPLAY), c.stillPlaying) << c.why; // the next round
-            Playing = false;
-            OneShot = false;
-        });
-    }
+    PlantedGame game;
+    MainDialog dialog;
+    dialog.RunScript([&](MainDialog& d) {
+        game.PlantIn(d);
+        Playing = true;
+        OneShot = true;
+        d.StepDone = false;
+        d.SetTimer(IDT_AUTOPLAY_WAIT, 20);
+        ASSERT_TRUE(PumpUntil([&] { return d.StepDone; }, 5000));
+        EXPECT_EQ(game.clicks.Count(WM_LBUTTONDOWN), 0);
+        EXPECT_TRUE(Playing);
+        EXPECT_TRUE(OneShot); // a one-move run ends only after its move or after 3 s
+        EXPECT_FALSE(d.TimerArmed(IDT_AUTOPLAY_WAIT));
+        EXPECT_TRUE(d.TimerArmed(IDT_AUTOPLAY));
+        Playing = false;
+        OneShot = false;
+    });
 }
 
 TEST_F(MainDialogTest, OneMoveRunWithoutAnythingToPlayEndsThreeSecondsAfterThePress)
