@@ -6,9 +6,11 @@
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
 #include "resources/resource_ids.h"
+#include "resources/template_ids.h"
 #include "screen/screen_state.h"
 #include "tests/framework/script_runner.h"
 #include "tests/screen/click_recorder.h"
+#include "tests/screen/template_scene.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,7 @@ class MainDialogTest : public testing::Test {
         EngineThinking.store(0);
         ResetSolverState(); // no worker runs: each dialog's engine joined its own
         ResetScreenState(); // no window of an earlier test is remembered as the game
+        ResetAppState();
     }
 };
 
@@ -311,6 +314,74 @@ TEST_F(MainDialogTest, PlayHintWhoseStartFailsLeavesNoOneShotBehind)
         EXPECT_FALSE(d.TimerArmed(IDT_AUTOPLAY));
         d.Screen.gameWindow = nullptr;
     });
+}
+
+// A game screen the reader recognises, in a titled window the window search takes.
+struct ShownGame {
+    TemplateScene scene;
+
+    ShownGame()
+    {
+        // Right of the main dialog, which stands at the screen's top-left corner.
+        scene.Show({{IDB_PINK_PANEL, POINT{420, 300}}});
+        SetWindowTextA(scene.window(), "Match three - Chromium");
+    }
+    // Runs location passes until two in a row find the game area: each pass searches one
+    // region, and after a find the passes keep to the region around it.
+    [[nodiscard]] static bool Locate(MainDialog& d)
+    {
+        d.KillTimer(IDT_MONITOR);
+        int found = 0;
+        for (int pass = 0; pass < 15 && found < 2; ++pass)
+            found = d.Screen.Locate() ? found + 1 : 0;
+        return found == 2;
+    }
+};
+
+TEST_F(MainDialogTest, StartingAutoPlayArmsItsTimersAndStoppingEndsThem)
+{
+    const struct {
+        const char* why;
+        bool viaPlayHint;
+        LONG cursorMovedUp;
+    } cases[] = {
+        {"AutoPlay moves the cursor up off its button", false, 25},
+        {"Play Hint leaves the cursor where it is", true, 0},
+    };
+    for (const auto& c : cases) {
+        ShownGame game;
+        MainDialog dialog;
+        dialog.RunScript([&](MainDialog& d) {
+            ASSERT_TRUE(ShownGame::Locate(d)) << c.why;
+            // A play-time limit that has run out before.
+            PlayTime = 2;
+            AlwaysPlayAgain = false;
+            SetCursorPos(600, 600);
+            if (c.viaPlayHint)
+                d.OnPlayHint();
+            else
+                d.OnAutoPlay();
+
+            ASSERT_TRUE(Playing) << c.why;
+            EXPECT_EQ(OneShot, c.viaPlayHint) << c.why;
+            POINT cursor{};
+            GetCursorPos(&cursor);
+            EXPECT_EQ(cursor.x, 600) << c.why;
+            EXPECT_EQ(cursor.y, 600 - c.cursorMovedUp) << c.why;
+            EXPECT_TRUE(AlwaysPlayAgain) << c.why; // restored by the start
+            EXPECT_NE(d.PlayStartTime, 0u) << c.why;
+            EXPECT_FALSE(d.PlayHintButton.IsWindowEnabled()) << c.why;
+            for (const UINT_PTR id : {IDT_AUTOPLAY, IDT_PLAY_TIME, IDT_CLOCK, IDT_KEEP_FOREGROUND})
+                EXPECT_TRUE(d.TimerArmed(id)) << c.why << " timer " << id;
+
+            d.OnAutoPlay(); // stop
+            EXPECT_FALSE(Playing) << c.why;
+            EXPECT_FALSE(OneShot) << c.why;
+            EXPECT_TRUE(d.PlayHintButton.IsWindowEnabled()) << c.why;
+            for (const UINT_PTR id : {IDT_AUTOPLAY, IDT_PLAY_TIME, IDT_CLOCK, IDT_KEEP_FOREGROUND})
+                EXPECT_FALSE(d.TimerArmed(id)) << c.why << " timer " << id;
+        });
+    }
 }
 
 TEST_F(MainDialogTest, AutoPlayStopsWhenTheGameWindowIsGone)
