@@ -34,6 +34,11 @@
 #define IDB_EXPAND_DOWN 143
 #define IDB_EXPAND_DISABLED 161
 
+// Main dialog: its template, the preview control, and the options dialog's sound-button icons
+#define IDD_MAIN_DIALOG 102
+#define IDI_PLAY 133
+#define IDI_BROWSE 134
+
 // Board preview markers: the hint (23 x 23) and the three special-piece markers (20 x 20)
 #define IDB_MARKER_HINT 158
 #define IDB_MARKER_COLOUR_BLAST 165

@@ -13,9 +13,13 @@
 
 #include "imaging/win_types.h"
 #include "screen/button_layout.h"
+#include "screen/screen_status.h"
 #include "screen/screen_texts.h"
 #include "screen/text_recog.h"
 #include "solver/engine.h"
+
+// The ScreenKind of the game board; the other kinds are pop-up screens.
+inline constexpr int kBoardScreenKind = 10;
 
 class GameScreen {
   public:
@@ -59,6 +63,41 @@ class GameScreen {
     // The moves-left number left of the board's top row; 0 when none is readable.
     [[nodiscard]] int ReadMovesLeft();
 
+    // Replaces RecognisedBoard by the 81 cells read from this pass's capture of the board
+    // screen, measured from GameAreaAnchor.
+    void ReadBoard();
+
+    // One location pass: finds the game window, resets the zoom of a new browser window or
+    // fixes its view size, captures the window once and recognises the showing screen in
+    // this pass's search region. True when a screen was recognised: ScreenKind,
+    // GameAreaAnchor and ButtonRects then describe it. Skipped (returning the last result)
+    // while the user holds the primary mouse button.
+    [[nodiscard]] bool Locate();
+
+    // One look at the game: locates it and returns which screen and buttons show (fifteen
+    // "." when the game is not located; the last result while the user holds the primary
+    // button). On the board it also reads RecognisedBoard (keeping the better of this and
+    // the earlier readings), MovesLeft, FastMoveFlag and BoardSnapshot; every button seen is
+    // pictured once in ButtonSnapshots.
+    [[nodiscard]] ScreenStatus Analyse();
+    // Whether the button of the screen of slot 1, 2, 4, 9 or 10 shows: "X" or ".".
+    [[nodiscard]] char CheckButton1();
+    [[nodiscard]] char CheckButton2();
+    [[nodiscard]] char CheckButton4();
+    [[nodiscard]] char CheckButton9();
+    // On a hit also moves ButtonRects[10] onto the button found.
+    [[nodiscard]] char CheckButton10();
+    // Pictures `rect` of this pass's capture into BoardSnapshot.
+    void SnapshotBoard(RECT rect);
+    // Pictures each showing button whose holder has no valid picture yet.
+    void SnapshotButtons(ScreenStatus status);
+
+    // The screen tests of a location pass on this pass's capture: the templates of each
+    // screen searched in `region`, in the order that tells the screens apart. Returns the
+    // ScreenKind found (0: none) and its anchor; updates LastHit, MarkerOnLeft, BoardSeen and
+    // MatchTolerance as the tests go. `windowWidth` places the marker bar's left third.
+    [[nodiscard]] int FindShowingScreen(RECT region, LONG windowWidth, POINT* anchor);
+
     HWND gameWindow = nullptr;
     TextRecog textRecog;
     POINT GameAreaAnchor{0, 0}; // (0, 0): not located
@@ -67,4 +106,7 @@ class GameScreen {
   private:
     [[nodiscard]] std::string ReadScreenText(const ScreenTextReading& reading, LONG x, LONG y);
     [[nodiscard]] bool IsTextShowing(const ScreenTextTest& test, int hx, int hy);
+    void AnalyseBoardScreen(ScreenStatus& status);
+    // The further test of a screen row at its template hit.
+    [[nodiscard]] bool Confirms(int confirm, POINT hit);
 };

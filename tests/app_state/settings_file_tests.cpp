@@ -1,5 +1,6 @@
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
+#include "settings_expectations.h"
 
 #include <gtest/gtest.h>
 
@@ -67,28 +68,9 @@ TEST_F(SettingsFile, LiesBesideTheExecutable)
 
 TEST_F(SettingsFile, WithoutAFileEverySettingKeepsItsDefault)
 {
-    // Start from values that differ from every default.
-    PlaySpeed = 9;
-    AlwaysHint = false;
-    MinimizeToTray = true;
-    AlwaysOnTop = false;
-    AlwaysPlayAgain = false;
-    PlayTime = 1;
-    PlaySoundOnStart = true;
-    SoundFile = "other.wav";
-    showspecial = false;
-    recommend = false;
+    SetEverySettingOffDefault();
     LoadSettingsFromFile();
-    EXPECT_EQ(PlaySpeed, 3);
-    EXPECT_TRUE(AlwaysHint);
-    EXPECT_FALSE(MinimizeToTray);
-    EXPECT_TRUE(AlwaysOnTop);
-    EXPECT_TRUE(AlwaysPlayAgain);
-    EXPECT_EQ(PlayTime, 6);
-    EXPECT_FALSE(PlaySoundOnStart);
-    EXPECT_EQ(SoundFile, "Corvanti.wav");
-    EXPECT_TRUE(showspecial);
-    EXPECT_TRUE(recommend);
+    ExpectDefaultSettings();
 }
 
 TEST_F(SettingsFile, ReadsEveryKeyUnderItsSection)
@@ -146,8 +128,8 @@ TEST_F(SettingsFile, StoredValuesFollowTheRules)
 
 TEST_F(SettingsFile, SavingWritesTheTenKeysInOrderAndKeepsEveryOtherKey)
 {
-    // Another component keeps its own key in the same file.
-    Write("[UPLOAD]\r\nPassword=s3cret\r\n[SPEED]\r\nPlaySpeed:=2\r\n");
+    // The file as it ships: the support library's upload password lives in it too.
+    Write("; Tessaro settings\r\n[SUPPORT]\r\nUploadPassword=s3cret\r\n[SPEED]\r\nPlaySpeed:=2\r\n");
     SettingsRecord values;
     values.PlaySpeed = 5;
     values.AlwaysHint = 1;
@@ -162,8 +144,9 @@ TEST_F(SettingsFile, SavingWritesTheTenKeysInOrderAndKeepsEveryOtherKey)
     SaveSettingsToFile(values);
 
     const std::vector<std::string> expected = {
-        "[UPLOAD]",
-        "Password=s3cret",
+        "; Tessaro settings",
+        "[SUPPORT]",
+        "UploadPassword=s3cret",
         "[SPEED]",
         "PlaySpeed:=5",
         "[GENERAL]",

@@ -1,5 +1,6 @@
 #include "app/state/app_state.h"
 #include "app/state/settings_rules.h"
+#include "settings_expectations.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +27,11 @@ class SettingsRules : public ::testing::Test {
     }
 };
 
-TEST_F(SettingsRules, TheInitialValuesAreTheDefaults)
+TEST_F(SettingsRules, ResetRestoresTheValuesAtStart)
 {
-    EXPECT_EQ(PlaySpeed, 3);
-    EXPECT_TRUE(AlwaysHint);
-    EXPECT_FALSE(MinimizeToTray);
-    EXPECT_TRUE(AlwaysOnTop);
-    EXPECT_TRUE(AlwaysPlayAgain);
-    EXPECT_EQ(PlayTime, 6);
-    EXPECT_FALSE(PlaySoundOnStart);
-    EXPECT_EQ(SoundFile, "Corvanti.wav");
-    EXPECT_TRUE(showspecial);
-    EXPECT_TRUE(recommend);
+    SetEverySettingOffDefault();
+    ResetAppState();
+    ExpectDefaultSettings();
     EXPECT_FALSE(Playing);
     EXPECT_FALSE(OneShot);
 }

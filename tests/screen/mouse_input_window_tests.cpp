@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 using testing_support::BrowserStandIn;
 using testing_support::ClickRecorder;
@@ -101,6 +102,26 @@ TEST_F(BrowserClicks, ALeftClickArrivesAtThePageViewInsideItsRectangle)
     }
     EXPECT_GT(xs.size(), 1u) << "the point varies from click to click";
     EXPECT_GT(ys.size(), 1u);
+}
+
+TEST(BrowserClick, LandsOnTheExactClientPointOfEveryBrowsersPageView)
+{
+    struct Browser {
+        const char* topClass;
+        const char* viewClass;
+    };
+    for (const Browser& b :
+         {Browser{"Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND"},
+          Browser{"IEFrame", "Internet Explorer_Server"}, Browser{"MozillaWindowClass", "MozillaWindowClass"},
+          Browser{"ApplicationFrameWindow", "Windows.UI.Core.CoreWindow"}}) {
+        BrowserStandIn browser(b.topClass, b.viewClass, kBrowserRect);
+        ClickRecorder view(browser.view());
+        ASSERT_TRUE(ClickInRect(browser.top(), {412, 305, 413, 306}, 0, true, false, 0, 0));
+        ASSERT_TRUE(PumpUntil([&] { return view.Count(WM_LBUTTONUP) == 1; })) << b.topClass;
+        const std::vector<POINT> presses = view.PointsOf(WM_LBUTTONDOWN);
+        ASSERT_EQ(presses.size(), 1u) << b.topClass;
+        EXPECT_TRUE(SamePoint(presses[0], browser.ViewPointOf({412, 305}))) << b.topClass;
+    }
 }
 
 TEST_F(BrowserClicks, AOnePixelWideRectangleAlwaysHitsItsLeftColumn)

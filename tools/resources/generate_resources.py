@@ -247,6 +247,46 @@ def icon_image(size):
     return pic, alpha
 
 
+# Icons 133 and 134, 16 x 16: the options dialog's sound buttons, "play" (a triangle) and
+# "browse" (an open folder).
+
+def small_icon(colour_at):
+    """A 16 x 16 icon image; colour_at(x, y) gives a pixel's colour, None where it is clear."""
+    size = 16
+    pic = Picture(size, size, (0, 0, 0))
+    alpha = [[0] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            colour = colour_at(x, y)
+            if colour is not None:
+                pic.put(x, y, colour)
+                alpha[y][x] = 255
+    return pic, alpha
+
+
+def play_icon_colour(x, y):
+    if not 2 <= y < 14:
+        return None
+    reach = 2 * min(y - 2, 13 - y)  # widest in the middle rows
+    if not 4 <= x < 5 + reach:
+        return None
+    return (40, 150, 60) if x > 4 else (20, 90, 30)
+
+
+def browse_icon_colour(x, y):
+    body, tab, edge = (240, 200, 80), (210, 160, 50), (120, 80, 20)
+    # The body is drawn over the tab, so it comes first.
+    for left, top, right, bottom, colour in [(1, 5, 15, 14, body), (1, 3, 7, 5, tab)]:
+        if left <= x < right and top <= y < bottom:
+            on_edge = x in (left, right - 1) or y in (top, bottom - 1)
+            return edge if on_edge else colour
+    return None
+
+
+def sound_button_icons(files):
+    files['icons/play.ico'] = ico_bytes([small_icon(play_icon_colour)])
+    files['icons/browse.ico'] = ico_bytes([small_icon(browse_icon_colour)])
+
 
 # ---------------------------------------------------------------------------------------------
 # Preview markers: coloured shapes on white, which the preview draws as transparent. The hint
@@ -305,6 +345,7 @@ def outputs():
         for state in STATES:
             files['bitmaps/face_%s_%s.bmp' % (name, state)] = bmp_bytes(face(caption, bar, state))
     files['icons/tessaro.ico'] = ico_bytes([icon_image(32), icon_image(16)])
+    sound_button_icons(files)
     files.update(marker_outputs())
     return files
 

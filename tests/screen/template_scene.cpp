@@ -1,0 +1,76 @@
+#include "template_scene.h"
+
+#include "imaging/capture.h"
+#include "imaging/gdi_handles.h"
+#include "imaging/imaging_state.h"
+#include "imaging/search.h"
+
+using imaging_gdi::GdiObject;
+using imaging_gdi::MemoryDc;
+using imaging_gdi::Selection;
+
+namespace {
+
+constexpr COLORREF kSceneBackground = RGB(15, 25, 60);
+
+void PaintScene(HDC dc, RECT client, const std::vector<PastedTemplate>& templates,
+                const std::vector<ColourPatch>& patches, const CxImage* backdrop)
+{
+    SetDCBrushColor(dc, kSceneBackground);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    if (backdrop != nullptr)
+        SetDIBitsToDevice(dc, 0, 0, backdrop->GetWidth(), backdrop->GetHeight(), 0, 0, 0, backdrop->GetHeight(),
+                          backdrop->GetBits(0), reinterpret_cast<const BITMAPINFO*>(backdrop->GetDib()),
+                          DIB_RGB_COLORS);
+    for (const ColourPatch& patch : patches) {
+        SetDCBrushColor(dc, patch.colour);
+        FillRect(dc, &patch.rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
+    for (const PastedTemplate& piece : templates) {
+        const GdiObject<HBITMAP> bitmap(LoadTemplateBitmap(piece.id));
+        const SIZE size = GetBitmapSize(bitmap.get());
+        const MemoryDc memory(dc);
+        const Selection selected(memory.get(), bitmap.get());
+        BitBlt(dc, piece.topLeft.x, piece.topLeft.y, size.cx, size.cy, memory.get(), 0, 0, SRCCOPY);
+    }
+}
+
+} // namespace
+
+SIZE TemplateSize(WORD id)
+{
+    const GdiObject<HBITMAP> bitmap(LoadTemplateBitmap(id));
+    return GetBitmapSize(bitmap.get());
+}
+
+POINT TemplateHit(WORD id, POINT topLeft)
+{
+    const SIZE size = TemplateSize(id);
+    return {topLeft.x + size.cx / 2, topLeft.y + size.cy / 2};
+}
+
+TemplateScene::TemplateScene() : window_("TessaroTemplateScene", {0, 0, kSize.cx, kSize.cy}) {}
+
+void TemplateScene::Show(const std::vector<PastedTemplate>& templates, const std::vector<ColourPatch>& patches,
+                         const CxImage* backdrop)
+{
+    window_.Repaint([=](HDC dc, RECT client) { PaintScene(dc, client, templates, patches, backdrop); });
+    // Wine hands the window's pixels to the display a little later: wait until every pasted
+    // template is found where it was put.
+    testing_support::PumpUntil([&] {
+        CaptureWindowRect(window(), &CachedWindowCapture);
+        const int saved = MatchTolerance;
+        MatchTolerance = 0;
+        bool all = true;
+        for (const PastedTemplate& piece : templates) {
+            const SIZE size = TemplateSize(piece.id);
+            POINT hit{};
+            const RECT area{piece.topLeft.x, piece.topLeft.y, piece.topLeft.x + size.cx - 1,
+                            piece.topLeft.y + size.cy - 1};
+            all = all && FindResourceInWindow(window(), piece.id, &hit, area, false, false);
+        }
+        MatchTolerance = saved;
+        return all;
+    });
+    CaptureWindowRect(window(), &CachedWindowCapture);
+}
