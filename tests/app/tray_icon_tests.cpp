@@ -2,12 +2,18 @@
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
 #include "tests/support/test_window.h"
+#include "tray_call_recorder.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
+
+std::vector<testing_support::TrayCall>& shellCalls()
+{
+    return testing_support::TrayCallRecorder::Calls();
+}
 
 TEST(TrayIcon, NotificationsOfOurIconOnly)
 {
@@ -26,29 +32,9 @@ TEST(TrayIcon, NotificationsOfOurIconOnly)
             << "icon " << c.icon << " message " << c.message;
 }
 
-// What reached the shell.
-struct ShellCall {
-    DWORD message;
-    NOTIFYICONDATAA* data;
-};
-std::vector<ShellCall> shellCalls;
-BOOL RecordShellCall(DWORD message, NOTIFYICONDATAA* data)
-{
-    shellCalls.push_back({message, data});
-    return TRUE;
-}
-
 class TrayIconWindow : public testing::Test {
-  protected:
-    void SetUp() override
-    {
-        shellCalls.clear();
-        NotifyTray = &RecordShellCall;
-    }
-    void TearDown() override { NotifyTray = saved_; }
-
   private:
-    TrayNotifier saved_ = NotifyTray;
+    testing_support::TrayCallRecorder recorder_;
 };
 
 TEST_F(TrayIconWindow, RestoreShowsTheWindowAndRemovesTheIcon)
@@ -60,22 +46,22 @@ TEST_F(TrayIconWindow, RestoreShowsTheWindowAndRemovesTheIcon)
         icon.uID = 1;
         ShowWindow(window.handle(), SW_MINIMIZE);
         ASSERT_TRUE(IsIconic(window.handle()));
-        shellCalls.clear();
+        shellCalls().clear();
         RestoreFromTray(window.handle(), icon, bringToFront);
         EXPECT_FALSE(IsIconic(window.handle()));
         EXPECT_TRUE(IsWindowVisible(window.handle()));
-        ASSERT_EQ(shellCalls.size(), 1u);
-        EXPECT_EQ(shellCalls[0].message, static_cast<DWORD>(NIM_DELETE));
-        EXPECT_EQ(shellCalls[0].data, &icon) << "the main dialog's own icon description";
+        ASSERT_EQ(shellCalls().size(), 1u);
+        EXPECT_EQ(shellCalls()[0].message, static_cast<DWORD>(NIM_DELETE));
+        EXPECT_EQ(shellCalls()[0].data, &icon) << "the main dialog's own icon description";
         if (bringToFront) {
             EXPECT_TRUE(testing_support::PumpUntil([&] { return GetForegroundWindow() == window.handle(); }));
         }
     }
     NOTIFYICONDATAA icon{};
-    shellCalls.clear();
+    shellCalls().clear();
     RemoveTrayIcon(icon);
-    ASSERT_EQ(shellCalls.size(), 1u);
-    EXPECT_EQ(shellCalls[0].message, static_cast<DWORD>(NIM_DELETE));
+    ASSERT_EQ(shellCalls().size(), 1u);
+    EXPECT_EQ(shellCalls()[0].message, static_cast<DWORD>(NIM_DELETE));
 }
 
 // Records the commands that reach a window.
