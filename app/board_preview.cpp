@@ -1,6 +1,7 @@
 #include "app/board_preview.h"
 
 #include "app/buffer_dc.h"
+#include "app/state/app_state.h"
 #include "framework/gdi_handles.h"
 #include "imaging/geometry.h"
 #include "resources/resource_ids.h"
@@ -87,7 +88,9 @@ RECT VellinDisplay::BoardRect() const
 
 PreviewSettings VellinDisplay::Settings() const
 {
-    return sources_.settings ? sources_.settings() : PreviewSettings{};
+    if (sources_.settings)
+        return sources_.settings();
+    return PreviewSettings{showspecial, recommend, AlwaysHint};
 }
 
 void VellinDisplay::SetScreenStatus(std::string status)
@@ -208,6 +211,7 @@ void VellinDisplay::PaintPreview(HDC dc, SIZE controlSize)
     // Nothing analysed yet: only the skin, and the hint cycle stands still.
     if (StatusString.empty())
         return;
+
     const PreviewSettings settings = Settings();
 
     // A screen element to click replaces the board picture.

@@ -65,7 +65,7 @@ struct PreviewSources {
     const CTransBmp* boardSnapshot = nullptr;   // the board picture of the last analysis
     const RECT* boardSnapshotRect = nullptr;    // what it covers, in game-window coordinates
     const CTransBmp* buttonSnapshots = nullptr; // kScreenElementCount pictures of screen elements
-    std::function<PreviewSettings()> settings;  // none: the settings' start values
+    std::function<PreviewSettings()> settings;  // none: the settings globals
 };
 
 class VellinDisplay : public CStatic {
@@ -99,9 +99,9 @@ class VellinDisplay : public CStatic {
   private:
     void Repaint();
     [[nodiscard]] RECT BoardRect() const;
-    [[nodiscard]] PreviewSettings Settings() const;
     void DrawBackground(HDC dc, SIZE controlSize) const;
     void DrawSpecialMarkers(HDC dc, const PreviewScale& scale) const;
+    [[nodiscard]] PreviewSettings Settings() const;
     void DrawHintMarkers(HDC dc, const PreviewSettings& settings);
 
     PreviewSources sources_;

@@ -1,4 +1,5 @@
 #include "app/board_preview.h"
+#include "app/state/app_state.h"
 #include "framework/gdi_handles.h"
 #include "pixels.h"
 #include "resources/resource_ids.h"
@@ -72,22 +73,23 @@ class BoardPreview : public testing::Test {
     {
         ResetPreviewState();
         ResetSolverState();
+        ResetAppState();
         BindSources();
     }
     void TearDown() override
     {
         ResetPreviewState();
         ResetSolverState();
+        ResetAppState();
     }
 
     void BindSources()
     {
-        preview.SetSources(
-            PreviewSources{&boardPicture, &boardRect, buttons.data(), [this] { return settings; }});
+        // No settings function: the preview reads the settings globals.
+        preview.SetSources(PreviewSources{&boardPicture, &boardRect, buttons.data(), {}});
     }
 
-    // A paint into `canvas`, returning whether the hint marker shows at `point` (exactly as
-    // drawn over what lies below it).
+    // One paint of the preview into `canvas`.
     void Paint(const Canvas& canvas) { preview.PaintPreview(canvas.Dc(), kControl); }
 
     // Whether the w x h area at `at` of `canvas` differs from the same paint without markers.
@@ -100,7 +102,6 @@ class BoardPreview : public testing::Test {
     CTransBmp boardPicture;
     RECT boardRect{100, 200, 199, 279}; // 100 x 80: scale 1
     std::array<CTransBmp, kScreenElementCount> buttons;
-    PreviewSettings settings{};
 };
 
 TEST(PreviewScale, MapsBoardPointsIntoThePreview)
@@ -221,8 +222,8 @@ TEST_F(BoardPreview, HintMarkerBlinksAndExpires)
     boardRect = RECT{0, 0, 654, 580};
     for (const auto& c : cases) {
         ResetPreviewState();
-        settings.alwaysHint = c.alwaysHint;
-        settings.recommend = c.recommend;
+        AlwaysHint = c.alwaysHint;
+        recommend = c.recommend;
         preview.SetScreenStatus("...............");
         preview.ShowMoves({7});
         const POINT at{60 - 12, 80 - 12};
@@ -330,7 +331,7 @@ TEST_F(BoardPreview, SpecialMarkersShowOnceWhenAllowed)
     };
     for (const auto& c : cases) {
         ResetPreviewState();
-        settings.showspecial = c.showspecial;
+        showspecial = c.showspecial;
         SquareBlastHints = {cell};
         LineBlastHints = {cell};
         ColourBlastHints = {cell};
