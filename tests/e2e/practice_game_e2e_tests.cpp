@@ -1,0 +1,212 @@
+// The assistant's own screen reading, engine and click playing against the practice game
+// running in its own process: the game window is found, the board screen recognised, the
+// board read back exactly as the game holds it, and the engine's move played with real
+// clicks really swaps pieces.
+#include "practice_game_process.h"
+
+#include "../practice-game/practice_layout.h"
+#include "app/state/app_state.h"
+#include "screen/board_reading.h"
+#include "screen/game_screen.h"
+#include "screen/screen_state.h"
+#include "screen/screen_status.h"
+#include "solver/engine.h"
+#include "solver/solver_state.h"
+#include "tests/support/test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+using testing_support::PumpUntil;
+
+namespace {
+
+constexpr int kLocatePasses = 14; // two rounds of the six search regions
+
+class PracticeGameTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ResetScreenState();
+        ResetSolverState();
+        ResetAppState();
+        InitEmptyScreenStatus();
+    }
+    void TearDown() override
+    {
+        ResetScreenState();
+        ResetSolverState();
+        ResetAppState();
+    }
+
+    // Analyses until the reader reports `kind`, pausing briefly between passes (the game's
+    // pixels reach the screen a little after it paints).
+    [[nodiscard]] bool AnalyseUntilKind(GameScreen& screen, int kind, ScreenStatus* status = nullptr)
+    {
+        for (int pass = 0; pass < kLocatePasses; ++pass) {
+            const ScreenStatus seen = screen.Analyse();
+            if (ScreenKind == kind) {
+                if (status != nullptr)
+                    *status = seen;
+                return true;
+            }
+            PumpUntil([] { return false; }, 50);
+        }
+        return false;
+    }
+
+    // Analyses until the reading matches the game's own state file (the screen may still show
+    // the previous board for a moment after a swap).
+    [[nodiscard]] bool ReadsGameBoard(GameScreen& screen, const PracticeGameProcess& game)
+    {
+        return PumpUntil(
+            [&] {
+                (void)screen.Analyse();
+                return ScreenKind == kBoardScreenKind &&
+                       BoardDigits(RecognisedBoard) == game.State()["board"];
+            },
+            5000);
+    }
+
+    static std::string BoardDigits(const Board& board)
+    {
+        std::string digits;
+        for (int index = 0; index < board.size(); ++index)
+            digits += static_cast<char>('0' + board[index].colour);
+        return digits;
+    }
+
+    // Asks the engine until its search has found a move; the move points are then set.
+    [[nodiscard]] static bool EngineFindsMove(Engine& engine, const ScreenStatus& status)
+    {
+        return PumpUntil(
+            [&] {
+                const ActionList actions = engine.GetNextAction(status);
+                return actions == ActionList{ActionMove};
+            },
+            20000);
+    }
+
+    [[nodiscard]] static bool BringGameToFront(GameScreen& screen)
+    {
+        screen.BringToFront();
+        return PumpUntil([&] { return screen.IsForeground(); }, 3000);
+    }
+
+    // One play step as the dialog's one-move run does it.
+    static void PlayOneMove(GameScreen& screen, const ActionList& actions)
+    {
+        Playing = true;
+        OneShot = true; // a one-move run plays the move as soon as it is found
+        PlaySpeed = 1;
+        EXPECT_TRUE(screen.PlayClicks(actions));
+    }
+};
+
+TEST_F(PracticeGameTest, TheGameWindowIsFoundAndItsBoardScreenRecognisedAtTheBoardSymbol)
+{
+    PracticeGameProcess game(1, 20);
+    ASSERT_TRUE(game.Started());
+    GameScreen screen;
+    bool located = false;
+    for (int pass = 0; pass < kLocatePasses && !located; ++pass) {
+        located = screen.Locate();
+        if (!located)
+            PumpUntil([] { return false; }, 50);
+    }
+    ASSERT_TRUE(located);
+    EXPECT_EQ(screen.gameWindow, game.top());
+    EXPECT_EQ(ScreenKind, kBoardScreenKind);
+    const POINT anchor = game.WindowPointOfView(practice_layout::kBoardAnchor);
+    EXPECT_EQ(screen.GameAreaAnchor.x, anchor.x);
+    EXPECT_EQ(screen.GameAreaAnchor.y, anchor.y);
+    // Once known, the anchor confirms the window: the next pass keeps it.
+    EXPECT_TRUE(screen.Locate());
+    EXPECT_EQ(RememberedGameWindow, game.top());
+}
+
+TEST_F(PracticeGameTest, TheBoardAndTheMovesLeftReadBackExactlyAsTheGameHoldsThem)
+{
+    for (const auto& [seed, moves] : {std::pair{3u, 17}, std::pair{8u, 4}}) {
+        PracticeGameProcess game(seed, moves);
+        ASSERT_TRUE(game.Started());
+        GameScreen screen;
+        ScreenStatus status;
+        ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind, &status)) << seed;
+        EXPECT_EQ(status, EmptyScreenStatus) << "no button shows on the board";
+        ASSERT_EQ(RecognisedBoard.size(), 81);
+        EXPECT_EQ(BoardDigits(RecognisedBoard), game.State()["board"]) << seed;
+        EXPECT_EQ(CountKnownCells(RecognisedBoard), 81);
+        EXPECT_EQ(MovesLeft, moves);
+        // Every cell sits where the game drew it.
+        for (const int index : {0, 40, 80}) {
+            const POINT centre =
+                game.WindowPointOfView(CellCentre(practice_layout::kBoardAnchor, index / 9, index % 9));
+            EXPECT_EQ(RecognisedBoard[index].x, centre.x) << index;
+            EXPECT_EQ(RecognisedBoard[index].y, centre.y) << index;
+        }
+        ResetScreenState();
+        InitEmptyScreenStatus();
+    }
+}
+
+TEST_F(PracticeGameTest, TheEnginesMovePlayedWithRealClicksSwapsPiecesInTheGame)
+{
+    PracticeGameProcess game(5, 20);
+    ASSERT_TRUE(game.Started());
+    GameScreen screen;
+    ScreenStatus status;
+    ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind, &status));
+    const std::string before = game.State()["board"];
+    ASSERT_EQ(BoardDigits(RecognisedBoard), before);
+
+    Engine engine;
+    ASSERT_TRUE(EngineFindsMove(engine, status));
+    const POINT first = MovePoints[0].Load();
+    const POINT second = MovePoints[1].Load();
+    const long apart = std::abs(first.x - second.x) + std::abs(first.y - second.y);
+    ASSERT_TRUE(apart == 71 || apart == 63) << "the move swaps neighbours";
+
+    ASSERT_TRUE(BringGameToFront(screen));
+    PlayOneMove(screen, {ActionMove});
+    ASSERT_TRUE(game.WaitForState([](const auto& state) { return state.at("swaps") == "1"; }, 5000))
+        << "swaps " << game.StateNumber("swaps") << ", rejected " << game.StateNumber("rejected");
+    EXPECT_EQ(game.StateNumber("rejected"), 0);
+    EXPECT_EQ(game.StateNumber("moves_left"), 19);
+    EXPECT_NE(game.State()["board"], before);
+
+    // The reader follows the game: the new board and the lower count read back.
+    EXPECT_TRUE(ReadsGameBoard(screen, game));
+    EXPECT_EQ(MovesLeft, 19);
+}
+
+TEST_F(PracticeGameTest, TheLastMoveEndsTheGameAndTheEndScreensNextButtonStartsTheNext)
+{
+    PracticeGameProcess game(9, 1);
+    ASSERT_TRUE(game.Started());
+    GameScreen screen;
+    ScreenStatus status;
+    ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind, &status));
+    Engine engine;
+    ASSERT_TRUE(EngineFindsMove(engine, status));
+    ASSERT_TRUE(BringGameToFront(screen));
+    PlayOneMove(screen, {ActionMove});
+    ASSERT_TRUE(game.WaitForState([](const auto& state) { return state.at("screen") == "end"; }, 5000));
+
+    // The end screen is the "next" screen: its slot and the finished-game slot show.
+    ASSERT_TRUE(AnalyseUntilKind(screen, 8, &status));
+    EXPECT_EQ(status, "........X..X...");
+    EXPECT_EQ(RecognisedBoard.size(), 0);
+    const ActionList actions = engine.GetNextAction(status);
+    ASSERT_EQ(actions, ActionList{8});
+
+    ASSERT_TRUE(BringGameToFront(screen));
+    PlayOneMove(screen, actions);
+    ASSERT_TRUE(game.WaitForState([](const auto& state) { return state.at("games") == "1"; }, 5000));
+    EXPECT_EQ(game.State()["screen"], "board");
+    ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind, &status));
+}
+
+} // namespace
