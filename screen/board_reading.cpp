@@ -136,17 +136,25 @@ constexpr ColourCount kUnderlayLightCount{0xDED1CA, 25, Area::Strip};
 constexpr Band kUnderlayLightWideBand{212, 0.35};
 constexpr Band kUnderlayLightNarrowBand{90, 0.20};
 
-// Colourless contents.
+// Colourless contents. A colour blast hides whatever else the box shows; the other tests
+// each set their flag on their own, so a sinker can stand on an obstacle.
 constexpr ColourCount kColourBlastCount{0x0B2B4D, 15, Area::Box};
 constexpr Band kColourBlastBand{145, 0.35};
-constexpr ColourCount kSinkerDarkCount{0x111080, 25, Area::Box};
-constexpr Band kSinkerDarkBand{215, 0.20};
-constexpr ColourCount kSinkerLightCount{0x1832BA, 25, Area::Box};
-constexpr Band kSinkerLightBand{213, 0.20};
-constexpr ColourCount kFixedLightCount{0xE5E7DF, 5, Area::Box};
-constexpr Band kFixedLightBand{60, 0.15};
-constexpr ColourCount kFixedBrownCount{0x154370, 10, Area::Box};
-constexpr Band kFixedBrownBand{434, 0.15};
+
+struct ColourlessTest {
+    ColourCount count;
+    Band band;
+    std::uint8_t mainType::*sets;
+};
+
+const ColourlessTest kColourlessTests[] = {
+    {{0x111080, 25, Area::Box}, {215, 0.20}, &mainType::sinker},
+    {{0x1832BA, 25, Area::Box}, {213, 0.20}, &mainType::sinker},
+    {{0xE5E7DF, 5, Area::Box}, {60, 0.15}, &mainType::fixedObstacle},
+    {{0x154370, 10, Area::Box}, {434, 0.15}, &mainType::fixedObstacle},
+};
+
+// A movable obstacle shows both its dark body and its grey rim.
 constexpr ColourCount kMovableDarkCount{0x251D1F, 10, Area::Box};
 constexpr Band kMovableDarkBand{211, 0.15};
 constexpr ColourCount kMovableGreyCount{0xB9B8B9, 10, Area::Box};
@@ -259,16 +267,11 @@ class CellReader {
     {
         if (kColourBlastBand.Passes(Count(kColourBlastCount))) {
             cell_.colourBlast = 1;
-            return; // a colour blast hides whatever else the box shows
+            return;
         }
-        if (kSinkerDarkBand.Passes(Count(kSinkerDarkCount)))
-            cell_.sinker = 1;
-        if (kSinkerLightBand.Passes(Count(kSinkerLightCount)))
-            cell_.sinker = 1;
-        if (kFixedLightBand.Passes(Count(kFixedLightCount)))
-            cell_.fixedObstacle = 1;
-        if (kFixedBrownBand.Passes(Count(kFixedBrownCount)))
-            cell_.fixedObstacle = 1;
+        for (const ColourlessTest& test : kColourlessTests)
+            if (test.band.Passes(Count(test.count)))
+                cell_.*test.sets = 1;
         if (kMovableDarkBand.Passes(Count(kMovableDarkCount)) &&
             kMovableGreyBand.Passes(Count(kMovableGreyCount)))
             cell_.movableObstacle = 1;

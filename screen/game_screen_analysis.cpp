@@ -10,6 +10,7 @@
 #include "screen/screen_status.h"
 #include "solver/solver_state.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -89,7 +90,8 @@ void GameScreen::SnapshotBoard(RECT rect)
 
 void GameScreen::SnapshotButtons(ScreenStatus status)
 {
-    for (int slot = 0; slot < ButtonSlotCount; ++slot) {
+    const int slots = std::min(ButtonSlotCount, static_cast<int>(status.size()));
+    for (int slot = 0; slot < slots; ++slot) {
         CTransBmp& holder = ButtonSnapshots[static_cast<std::size_t>(slot)];
         if (status[static_cast<std::size_t>(slot)] != kSlotShowing || holder.IsValid())
             continue;
@@ -157,6 +159,8 @@ ScreenStatus GameScreen::Analyse()
         return *LastScreenStatus;
 
     ScreenStatus status = EmptyScreenStatus;
+    // Every slot written below must exist, even before the dialog has built the empty status.
+    status.resize(ButtonSlotCount, kSlotAbsent);
     FastMoveFlag = 0;
     if (ScreenKind == kBoardScreenKind) {
         AnalyseBoardScreen(status);

@@ -1,12 +1,7 @@
+#include "analysis_fixture.h"
 #include "board_scene.h"
-#include "imaging/imaging_state.h"
 #include "resources/template_ids.h"
 #include "screen/board_reading.h"
-#include "screen/game_screen.h"
-#include "screen/screen_state.h"
-#include "screen/screen_status.h"
-#include "solver/solver_state.h"
-#include "template_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -18,34 +13,12 @@ constexpr const char* kNothing = "...............";
 constexpr POINT kBoardAnchor{40, 600};
 const PastedTemplate kBoardSymbol{IDB_BOARD_SYMBOL, {kBoardAnchor.x - 8, kBoardAnchor.y - 8}};
 
-class Analysis : public testing::Test {
+class Analysis : public GameScreenScene {
   protected:
     void SetUp() override
     {
-        ResetScreenState();
-        ResetSolverState();
-        MatchTolerance = 0;
-        InitEmptyScreenStatus();
-        RememberedGameWindow = scene.window();
+        GameScreenScene::SetUp();
         PaintBoardScene(board, TemplateScene::kSize, kBoardAnchor);
-    }
-    void TearDown() override
-    {
-        ResetScreenState();
-        ResetSolverState();
-        MatchTolerance = 0;
-    }
-
-    // Analyses until a pass has located a screen (the first passes may search other regions).
-    ScreenStatus AnalyseLocated()
-    {
-        ScreenStatus status;
-        for (int pass = 0; pass < 7; ++pass) {
-            status = screen.Analyse();
-            if (ScreenKind != 0)
-                break;
-        }
-        return status;
     }
 
     // The board fixture, with patches painted over it.
@@ -54,8 +27,6 @@ class Analysis : public testing::Test {
         scene.Show({kBoardSymbol}, patches, &board);
     }
 
-    TemplateScene scene;
-    GameScreen screen;
     CxImage board;
 };
 
@@ -209,17 +180,25 @@ TEST_F(Analysis, AHeldMouseButtonReturnsTheLastResult)
     ASSERT_EQ(seen, "..........X....");
     scene.Show({{IDB_LILAC_PANEL, at}});
 
-    INPUT press{};
-    press.type = INPUT_MOUSE;
-    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    SendInput(1, &press, sizeof press);
-    ASSERT_TRUE(testing_support::PumpUntil([] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }));
+    const HeldPrimaryButton held;
     EXPECT_EQ(screen.Analyse(), seen);
     EXPECT_EQ(screen.Analyse(), seen);
-    INPUT release = press;
-    release.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &release, sizeof release);
-    ASSERT_TRUE(testing_support::PumpUntil([] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; }));
+}
+
+} // namespace
+
+namespace {
+
+// Before the dialog has built the empty status an analysis still answers fifteen slots, and
+// a short status pictures only the slots it has.
+TEST_F(Analysis, AnswersFifteenSlotsEvenBeforeTheEmptyStatusIsBuilt)
+{
+    EmptyScreenStatus.clear();
+    scene.Show({{IDB_YELLOW_BAR_SHORT, {200, 200}}});
+    EXPECT_EQ(AnalyseLocated(), "..........X....");
+    screen.SnapshotButtons("X");
+    EXPECT_TRUE(ButtonSnapshots[0].IsValid());
+    EXPECT_FALSE(ButtonSnapshots[1].IsValid());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "analysis_fixture.h"
 #include "imaging/imaging_state.h"
 #include "resources/template_ids.h"
 #include "screen/game_screen.h"
@@ -185,23 +186,7 @@ class KeyRecorder {
     WNDPROC previous_;
 };
 
-class LocatePass : public testing::Test {
-  protected:
-    void SetUp() override
-    {
-        ResetScreenState();
-        MatchTolerance = 0;
-        RememberedGameWindow = scene.window(); // the game window, whatever else is on screen
-    }
-    void TearDown() override
-    {
-        ResetScreenState();
-        MatchTolerance = 0;
-    }
-
-    TemplateScene scene;
-    GameScreen screen;
-};
+using LocatePass = GameScreenScene;
 
 // While nothing is known the passes walk the quarters; a recognising pass makes the next one
 // search only round its hit, and losing the screen there sends the search back to the cycle.
@@ -249,19 +234,13 @@ TEST_F(LocatePass, AHeldMouseButtonSkipsThePass)
     const int phase = SearchPhase;
     scene.Show({});
 
-    INPUT press{};
-    press.type = INPUT_MOUSE;
-    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    SendInput(1, &press, sizeof press);
-    ASSERT_TRUE(PumpUntil([] { return IsMouseButtonDown(0); }));
-    EXPECT_TRUE(screen.Locate()) << "the previous pass's result";
-    EXPECT_EQ(ScreenKind, 0);
-    EXPECT_EQ(SearchPhase, phase);
-    EXPECT_EQ(screen.GameAreaAnchor.x, anchor.x);
-    INPUT release = press;
-    release.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &release, sizeof release);
-    ASSERT_TRUE(PumpUntil([] { return !IsMouseButtonDown(0); }));
+    {
+        const HeldPrimaryButton held;
+        EXPECT_TRUE(screen.Locate()) << "the previous pass's result";
+        EXPECT_EQ(ScreenKind, 0);
+        EXPECT_EQ(SearchPhase, phase);
+        EXPECT_EQ(screen.GameAreaAnchor.x, anchor.x);
+    }
 
     EXPECT_FALSE(screen.Locate()) << "the screen is blank now";
 }
