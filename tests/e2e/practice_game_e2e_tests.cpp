@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 using testing_support::PumpUntil;
@@ -24,6 +25,15 @@ using testing_support::PumpUntil;
 namespace {
 
 constexpr int kLocatePasses = 14; // two rounds of the six search regions
+
+// A test of the game's state: `key` holds `value`.
+auto StateIs(std::string key, std::string value)
+{
+    return [key, value](const std::map<std::string, std::string>& state) {
+        const auto found = state.find(key);
+        return found != state.end() && found->second == value;
+    };
+}
 
 class PracticeGameTest : public ::testing::Test {
   protected:
@@ -36,6 +46,8 @@ class PracticeGameTest : public ::testing::Test {
     }
     void TearDown() override
     {
+        if (HasFailure())
+            SaveScreenPicture(::testing::UnitTest::GetInstance()->current_test_info()->name());
         ResetScreenState();
         ResetSolverState();
         ResetAppState();
@@ -171,7 +183,7 @@ TEST_F(PracticeGameTest, TheEnginesMovePlayedWithRealClicksSwapsPiecesInTheGame)
 
     ASSERT_TRUE(BringGameToFront(screen));
     PlayOneMove(screen, {ActionMove});
-    ASSERT_TRUE(game.WaitForState([](const auto& state) { return state.at("swaps") == "1"; }, 5000))
+    ASSERT_TRUE(game.WaitForState(StateIs("swaps", "1"), 5000))
         << "swaps " << game.StateNumber("swaps") << ", rejected " << game.StateNumber("rejected");
     EXPECT_EQ(game.StateNumber("rejected"), 0);
     EXPECT_EQ(game.StateNumber("moves_left"), 19);
@@ -193,7 +205,7 @@ TEST_F(PracticeGameTest, TheLastMoveEndsTheGameAndTheEndScreensNextButtonStartsT
     ASSERT_TRUE(EngineFindsMove(engine, status));
     ASSERT_TRUE(BringGameToFront(screen));
     PlayOneMove(screen, {ActionMove});
-    ASSERT_TRUE(game.WaitForState([](const auto& state) { return state.at("screen") == "end"; }, 5000));
+    ASSERT_TRUE(game.WaitForState(StateIs("screen", "end"), 5000));
 
     // The end screen is the "next" screen: its slot and the finished-game slot show.
     ASSERT_TRUE(AnalyseUntilKind(screen, 8, &status));
@@ -204,7 +216,7 @@ TEST_F(PracticeGameTest, TheLastMoveEndsTheGameAndTheEndScreensNextButtonStartsT
 
     ASSERT_TRUE(BringGameToFront(screen));
     PlayOneMove(screen, actions);
-    ASSERT_TRUE(game.WaitForState([](const auto& state) { return state.at("games") == "1"; }, 5000));
+    ASSERT_TRUE(game.WaitForState(StateIs("games", "1"), 5000));
     EXPECT_EQ(game.State()["screen"], "board");
     ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind, &status));
 }

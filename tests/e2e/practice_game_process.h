@@ -1,7 +1,8 @@
-// End-to-end fixture: PracticeGame.exe (copied beside the test program) started as a
-// separate process, its windows, and the state file it rewrites after every change. The
-// game is closed when the object goes, and killed if it does not close in time.
+// End-to-end fixture: PracticeGame.exe (copied beside the test program) in its own process,
+// its windows, and the state file it rewrites after every change.
 #pragma once
+
+#include "child_process.h"
 
 #include <windows.h>
 
@@ -12,7 +13,8 @@
 
 class PracticeGameProcess {
   public:
-    PracticeGameProcess(std::uint32_t seed, int moves);
+    // The game window's top-left goes to `at` on the screen.
+    PracticeGameProcess(std::uint32_t seed, int moves, POINT at = {0, 0});
     ~PracticeGameProcess();
     PracticeGameProcess(const PracticeGameProcess&) = delete;
     PracticeGameProcess& operator=(const PracticeGameProcess&) = delete;
@@ -25,7 +27,7 @@ class PracticeGameProcess {
     // The last state the game wrote: "games", "swaps", "rejected", "moves_left", "screen",
     // "board"; empty when there is none yet.
     [[nodiscard]] std::map<std::string, std::string> State() const;
-    [[nodiscard]] int StateNumber(const std::string& key) const;
+    [[nodiscard]] int StateNumber(const std::string& key) const; // -1 when missing
     // Dispatches this thread's messages until `done` holds for the state, or `timeoutMs` passes.
     [[nodiscard]] bool
     WaitForState(const std::function<bool(const std::map<std::string, std::string>&)>& done,
@@ -37,10 +39,7 @@ class PracticeGameProcess {
 
   private:
     std::string stateFile_;
-    PROCESS_INFORMATION process_{};
+    ChildProcess process_;
     HWND top_ = nullptr;
     HWND view_ = nullptr;
 };
-
-// The folder of the running test program, with a trailing backslash.
-[[nodiscard]] std::string ProgramFolder();
