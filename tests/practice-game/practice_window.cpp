@@ -196,7 +196,7 @@ void PracticeWindow::Press(POINT viewPoint)
 void PracticeWindow::Publish() const
 {
     char title[64];
-    std::snprintf(title, sizeof title, "Practice Game - %d swaps", session_.swaps());
+    std::snprintf(title, sizeof title, "Practice Game - swaps: %d", session_.swaps());
     SetWindowTextA(top_, title);
     if (!options_.stateFile.empty())
         WriteWholeFile(options_.stateFile, session_.StateText());
