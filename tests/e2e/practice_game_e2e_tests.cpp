@@ -101,19 +101,24 @@ class PracticeGameTest : public ::testing::Test {
             20000);
     }
 
-    [[nodiscard]] static bool BringGameToFront(GameScreen& screen)
+    // Recognises the board and lets the engine search it: the move points are then set.
+    [[nodiscard]] bool FindMoveOnBoard(GameScreen& screen, Engine& engine)
     {
-        screen.BringToFront();
-        return PumpUntil([&] { return screen.IsForeground(); }, 3000);
+        ScreenStatus status;
+        return AnalyseUntilKind(screen, kBoardScreenKind, &status) && EngineFindsMove(engine, status);
     }
 
-    // One play step as the dialog's one-move run does it.
-    static void PlayOneMove(GameScreen& screen, const ActionList& actions)
+    // One play step as the dialog's one-move run does it, with the game in front; false
+    // when the game could not be brought to the front.
+    [[nodiscard]] static bool PlayInFront(GameScreen& screen, const ActionList& actions)
     {
+        screen.BringToFront();
+        if (!PumpUntil([&] { return screen.IsForeground(); }, 3000))
+            return false;
         Playing = true;
         OneShot = true; // a one-move run plays the move as soon as it is found
         PlaySpeed = 1;
-        EXPECT_TRUE(screen.PlayClicks(actions));
+        return screen.PlayClicks(actions);
     }
 };
 
@@ -169,20 +174,16 @@ TEST_F(PracticeGameTest, TheEnginesMovePlayedWithRealClicksSwapsPiecesInTheGame)
     PracticeGameProcess game(5, 20);
     ASSERT_TRUE(game.Started());
     GameScreen screen;
-    ScreenStatus status;
-    ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind, &status));
+    Engine engine;
+    ASSERT_TRUE(FindMoveOnBoard(screen, engine));
     const std::string before = game.State()["board"];
     ASSERT_EQ(BoardDigits(RecognisedBoard), before);
-
-    Engine engine;
-    ASSERT_TRUE(EngineFindsMove(engine, status));
     const POINT first = MovePoints[0].Load();
     const POINT second = MovePoints[1].Load();
     const long apart = std::abs(first.x - second.x) + std::abs(first.y - second.y);
     ASSERT_TRUE(apart == 71 || apart == 63) << "the move swaps neighbours";
 
-    ASSERT_TRUE(BringGameToFront(screen));
-    PlayOneMove(screen, {ActionMove});
+    ASSERT_TRUE(PlayInFront(screen, {ActionMove}));
     ASSERT_TRUE(game.WaitForState(StateIs("swaps", "1"), 5000))
         << "swaps " << game.StateNumber("swaps") << ", rejected " << game.StateNumber("rejected");
     EXPECT_EQ(game.StateNumber("rejected"), 0);
@@ -199,23 +200,20 @@ TEST_F(PracticeGameTest, TheLastMoveEndsTheGameAndTheEndScreensNextButtonStartsT
     PracticeGameProcess game(9, 1);
     ASSERT_TRUE(game.Started());
     GameScreen screen;
-    ScreenStatus status;
-    ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind, &status));
     Engine engine;
-    ASSERT_TRUE(EngineFindsMove(engine, status));
-    ASSERT_TRUE(BringGameToFront(screen));
-    PlayOneMove(screen, {ActionMove});
+    ASSERT_TRUE(FindMoveOnBoard(screen, engine));
+    ASSERT_TRUE(PlayInFront(screen, {ActionMove}));
     ASSERT_TRUE(game.WaitForState(StateIs("screen", "end"), 5000));
 
     // The end screen is the "next" screen: its slot and the finished-game slot show.
+    ScreenStatus status;
     ASSERT_TRUE(AnalyseUntilKind(screen, 8, &status));
     EXPECT_EQ(status, "........X..X...");
     EXPECT_EQ(RecognisedBoard.size(), 0);
     const ActionList actions = engine.GetNextAction(status);
     ASSERT_EQ(actions, ActionList{8});
 
-    ASSERT_TRUE(BringGameToFront(screen));
-    PlayOneMove(screen, actions);
+    ASSERT_TRUE(PlayInFront(screen, actions));
     ASSERT_TRUE(game.WaitForState(StateIs("games", "1"), 5000));
     EXPECT_EQ(game.State()["screen"], "board");
     ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind, &status));

@@ -73,12 +73,11 @@ PracticeWindow::~PracticeWindow()
 bool PracticeWindow::Create(HINSTANCE instance)
 {
     WNDCLASSA topClass{};
-    topClass.lpfnWndProc = TopProc;
+    topClass.lpfnWndProc = WindowProc;
     topClass.hInstance = instance;
     topClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     topClass.lpszClassName = kTopClass;
     WNDCLASSA viewClass = topClass;
-    viewClass.lpfnWndProc = ViewProc;
     viewClass.lpszClassName = kViewClass;
     if (!RegisterClassA(&topClass) || !RegisterClassA(&viewClass))
         return false;
@@ -102,51 +101,34 @@ bool PracticeWindow::Create(HINSTANCE instance)
     return true;
 }
 
-LRESULT CALLBACK PracticeWindow::TopProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK PracticeWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE)
         SetWindowLongPtrA(
             window, GWLP_USERDATA,
             reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
     PracticeWindow* self = WindowObject(window);
+    const bool isView = GetParent(window) != nullptr;
     switch (message) {
     case WM_PAINT: {
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(window, &paint);
-        if (self != nullptr)
+        if (self != nullptr && isView)
+            self->PaintView(dc);
+        else if (self != nullptr)
             self->PaintToolbar(dc);
         EndPaint(window, &paint);
         return 0;
     }
-    case WM_DESTROY:
-        if (self != nullptr)
-            self->top_ = nullptr;
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-}
-
-LRESULT CALLBACK PracticeWindow::ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE)
-        SetWindowLongPtrA(
-            window, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-    PracticeWindow* self = WindowObject(window);
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        const HDC dc = BeginPaint(window, &paint);
-        if (self != nullptr)
-            self->PaintView(dc);
-        EndPaint(window, &paint);
-        return 0;
-    }
     case WM_LBUTTONDOWN:
-        if (self != nullptr)
+        if (self != nullptr && isView)
             self->Press({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_DESTROY:
+        if (self != nullptr && !isView) {
+            self->top_ = nullptr;
+            PostQuitMessage(0);
+        }
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

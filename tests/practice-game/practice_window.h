@@ -21,8 +21,9 @@ class PracticeWindow {
     [[nodiscard]] bool Create(HINSTANCE instance);
 
   private:
-    static LRESULT CALLBACK TopProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Both windows: the top-level one paints the toolbar and ends the program when it goes;
+    // the page view (the child) paints the page and takes the presses.
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void PaintToolbar(HDC dc) const;
     void PaintView(HDC dc) const;
     void Press(POINT viewPoint);
