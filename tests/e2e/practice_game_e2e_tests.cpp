@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 using testing_support::PumpUntil;
 
@@ -46,8 +47,6 @@ class PracticeGameTest : public ::testing::Test {
     }
     void TearDown() override
     {
-        if (HasFailure())
-            SaveScreenPicture(::testing::UnitTest::GetInstance()->current_test_info()->name());
         ResetScreenState();
         ResetSolverState();
         ResetAppState();
@@ -142,6 +141,28 @@ TEST_F(PracticeGameTest, TheGameWindowIsFoundAndItsBoardScreenRecognisedAtTheBoa
     // Once known, the anchor confirms the window: the next pass keeps it.
     EXPECT_TRUE(screen.Locate());
     EXPECT_EQ(RememberedGameWindow, game.top());
+}
+
+TEST_F(PracticeGameTest, APageViewOfAnotherSizeIsBroughtToTheSizeTheBoardIsReadAt)
+{
+    // Too small for the board: only the browser's home button shows where the reader looks.
+    PracticeGameProcess game(2, 20, {0, 0}, {900, 560});
+    ASSERT_TRUE(game.Started());
+    GameScreen screen;
+    auto viewSize = [&] {
+        RECT view{};
+        GetClientRect(game.view(), &view);
+        return std::pair{view.right, view.bottom};
+    };
+    // One location pass every 100 ms, as the program's timer paces them, so the game has
+    // time to repaint at each new size.
+    for (int pass = 0; pass < 40 && viewSize() != std::pair{848L, 600L}; ++pass) {
+        (void)screen.Locate();
+        PumpUntil([] { return false; }, 100);
+    }
+    ASSERT_EQ(viewSize(), (std::pair{848L, 600L}));
+    ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind));
+    EXPECT_EQ(BoardDigits(RecognisedBoard), game.State()["board"]);
 }
 
 TEST_F(PracticeGameTest, TheBoardAndTheMovesLeftReadBackExactlyAsTheGameHoldsThem)

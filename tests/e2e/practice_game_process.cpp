@@ -2,6 +2,8 @@
 
 #include "tests/support/test_window.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -21,11 +23,12 @@ std::string NewStateFile()
 
 } // namespace
 
-PracticeGameProcess::PracticeGameProcess(std::uint32_t seed, int moves, POINT at)
+PracticeGameProcess::PracticeGameProcess(std::uint32_t seed, int moves, POINT at, SIZE view)
     : stateFile_(NewStateFile()),
       process_(ProgramFolder() + "PracticeGame.exe",
                "--seed " + std::to_string(seed) + " --moves " + std::to_string(moves) + " --state \"" +
-                   stateFile_ + "\" --at " + std::to_string(at.x) + " " + std::to_string(at.y))
+                   stateFile_ + "\" --at " + std::to_string(at.x) + " " + std::to_string(at.y) + " --view " +
+                   std::to_string(view.cx) + " " + std::to_string(view.cy))
 {
     top_ = process_.WaitForWindow("Chrome_WidgetWin_1", 15000);
     if (top_ != nullptr)
@@ -34,6 +37,9 @@ PracticeGameProcess::PracticeGameProcess(std::uint32_t seed, int moves, POINT at
 
 PracticeGameProcess::~PracticeGameProcess()
 {
+    // A picture of the screen while the game still shows, for a test that failed.
+    if (::testing::Test::HasFailure())
+        SaveScreenPicture(::testing::UnitTest::GetInstance()->current_test_info()->name());
     DeleteFileA(stateFile_.c_str());
 }
 

@@ -13,8 +13,8 @@
 
 class PracticeGameProcess {
   public:
-    // The game window's top-left goes to `at` on the screen.
-    PracticeGameProcess(std::uint32_t seed, int moves, POINT at = {0, 0});
+    // The game window's top-left goes to `at` on the screen; its page view starts at `view`.
+    PracticeGameProcess(std::uint32_t seed, int moves, POINT at = {0, 0}, SIZE view = {848, 600});
     ~PracticeGameProcess();
     PracticeGameProcess(const PracticeGameProcess&) = delete;
     PracticeGameProcess& operator=(const PracticeGameProcess&) = delete;

@@ -45,8 +45,6 @@ TEST(TessaroProgram, PlayHintPressedWithRealInputPlaysASwapInThePracticeGame)
             },
             4000);
     }
-    if (!swapped)
-        SaveScreenPicture("PlayHintPressedWithRealInput");
     ASSERT_TRUE(swapped) << "rejected swaps: " << game.StateNumber("rejected");
     EXPECT_EQ(game.StateNumber("rejected"), 0) << "the program played only moves that make runs";
     EXPECT_LT(game.StateNumber("moves_left"), 20);

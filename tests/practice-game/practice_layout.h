@@ -8,6 +8,9 @@ namespace practice_layout {
 
 // The page view at the size the screen reader brings a browser's view to.
 inline constexpr SIZE kViewSize{848, 600};
+// The browser's home button in the page's top-right corner, from the view's right edge: the
+// reader measures the view by it.
+inline constexpr POINT kHouseIconFromTopRight{-30, 120};
 // Height of the browser-like toolbar above the page view.
 inline constexpr int kToolbarHeight = 40;
 // Centre of the board symbol: the anchor the cells, the moves-left number and the buttons

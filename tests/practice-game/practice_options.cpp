@@ -32,6 +32,9 @@ std::optional<PracticeOptions> ParsePracticeOptions(const std::vector<std::strin
         } else if (name == "--at" && value(a, -10000, 10000) && value(b, -10000, 10000)) {
             options.left = static_cast<int>(a);
             options.top = static_cast<int>(b);
+        } else if (name == "--view" && value(a, 200, 4000) && value(b, 200, 4000)) {
+            options.viewWidth = static_cast<int>(a);
+            options.viewHeight = static_cast<int>(b);
         } else {
             return std::nullopt;
         }

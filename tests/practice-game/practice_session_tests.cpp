@@ -133,18 +133,27 @@ TEST(PracticeOptions, DefaultsValuesAndRefusals)
     EXPECT_EQ(defaults->seed, 1u);
     EXPECT_EQ(defaults->moves, 20);
     EXPECT_TRUE(defaults->stateFile.empty());
+    EXPECT_EQ(defaults->viewWidth, 848);
+    EXPECT_EQ(defaults->viewHeight, 600);
 
-    const auto given = ParsePracticeOptions(
-        {"--seed", "4000000000", "--moves", "3", "--state", "C:\\t\\s.txt", "--at", "-5", "20"});
+    const auto given = ParsePracticeOptions({"--seed", "4000000000", "--moves", "3", "--state",
+                                             "C:\\t\\s.txt", "--at", "-5", "20", "--view", "900", "560"});
     ASSERT_TRUE(given);
     EXPECT_EQ(given->seed, 4000000000u);
     EXPECT_EQ(given->moves, 3);
     EXPECT_EQ(given->stateFile, "C:\\t\\s.txt");
     EXPECT_EQ(given->left, -5);
     EXPECT_EQ(given->top, 20);
+    EXPECT_EQ(given->viewWidth, 900);
+    EXPECT_EQ(given->viewHeight, 560);
 
-    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"--moves", "0"}, {"--moves"}, {"--seed", "12x"}, {"--seed", "-1"}, {"--at", "1"}, {"--colour"}})
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--moves", "0"},
+                                                                                     {"--moves"},
+                                                                                     {"--seed", "12x"},
+                                                                                     {"--seed", "-1"},
+                                                                                     {"--at", "1"},
+                                                                                     {"--view", "100", "600"},
+                                                                                     {"--colour"}})
         EXPECT_FALSE(ParsePracticeOptions(bad)) << bad[0];
 }
 

@@ -7,6 +7,7 @@
 #include "imaging/gdi_handles.h"
 #include "resources/template_ids.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -73,6 +74,7 @@ PracticeWindow::~PracticeWindow()
 bool PracticeWindow::Create(HINSTANCE instance)
 {
     WNDCLASSA topClass{};
+    topClass.style = CS_HREDRAW | CS_VREDRAW; // a resize redraws the page, whose corner moves
     topClass.lpfnWndProc = WindowProc;
     topClass.hInstance = instance;
     topClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
@@ -82,8 +84,7 @@ bool PracticeWindow::Create(HINSTANCE instance)
     if (!RegisterClassA(&topClass) || !RegisterClassA(&viewClass))
         return false;
 
-    RECT frame{0, 0, practice_layout::kViewSize.cx,
-               practice_layout::kViewSize.cy + practice_layout::kToolbarHeight};
+    RECT frame{0, 0, options_.viewWidth, options_.viewHeight + practice_layout::kToolbarHeight};
     AdjustWindowRect(&frame, kTopStyle, FALSE);
     top_ =
         CreateWindowExA(0, kTopClass, "Practice Game", kTopStyle, options_.left, options_.top,
@@ -91,8 +92,7 @@ bool PracticeWindow::Create(HINSTANCE instance)
     if (top_ == nullptr)
         return false;
     view_ = CreateWindowExA(0, kViewClass, "", WS_CHILD | WS_VISIBLE, 0, practice_layout::kToolbarHeight,
-                            practice_layout::kViewSize.cx, practice_layout::kViewSize.cy, top_, nullptr,
-                            instance, this);
+                            options_.viewWidth, options_.viewHeight, top_, nullptr, instance, this);
     if (view_ == nullptr)
         return false;
     Publish();
@@ -120,6 +120,12 @@ LRESULT CALLBACK PracticeWindow::WindowProc(HWND window, UINT message, WPARAM wP
         EndPaint(window, &paint);
         return 0;
     }
+    case WM_SIZE:
+        // The page view fills the window below the toolbar, as a browser's does.
+        if (self != nullptr && !isView && self->view_ != nullptr)
+            MoveWindow(self->view_, 0, practice_layout::kToolbarHeight, LOWORD(lParam),
+                       std::max(HIWORD(lParam) - practice_layout::kToolbarHeight, 0), TRUE);
+        return 0;
     case WM_LBUTTONDOWN:
         if (self != nullptr && isView)
             self->Press({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
@@ -138,24 +144,33 @@ LRESULT CALLBACK PracticeWindow::WindowProc(HWND window, UINT message, WPARAM wP
 void PracticeWindow::PaintToolbar(HDC dc) const
 {
     // A plain browser toolbar: grey strip with a white address field.
-    const RECT strip{0, 0, practice_layout::kViewSize.cx, practice_layout::kToolbarHeight};
+    RECT client{};
+    GetClientRect(top_, &client);
+    const RECT strip{0, 0, client.right, practice_layout::kToolbarHeight};
     SetDCBrushColor(dc, RGB(222, 225, 230));
     FillRect(dc, &strip, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    const RECT address{90, 8, practice_layout::kViewSize.cx - 60, practice_layout::kToolbarHeight - 8};
+    const RECT address{90, 8, client.right - 60, practice_layout::kToolbarHeight - 8};
     SetDCBrushColor(dc, RGB(255, 255, 255));
     FillRect(dc, &address, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 void PracticeWindow::PaintView(HDC dc) const
 {
+    RECT client{};
+    GetClientRect(view_, &client);
+    const SIZE size{client.right, client.bottom};
+    if (size.cx <= 0 || size.cy <= 0)
+        return;
     if (session_.screen() == PracticeSession::Screen::Board) {
-        ShowPicture(dc, PaintBoardPage(session_.board(), session_.movesLeft(), session_.selected(),
-                                       practice_layout::kViewSize, practice_layout::kBoardAnchor));
+        ShowPicture(dc, PaintBoardPage(session_.board(), session_.movesLeft(), session_.selected(), size,
+                                       practice_layout::kBoardAnchor));
         PasteTemplate(dc, IDB_BOARD_SYMBOL, practice_layout::kBoardAnchor);
     } else {
-        ShowPicture(dc, PaintEndPage(practice_layout::kViewSize, practice_layout::kNextMark));
+        ShowPicture(dc, PaintEndPage(size, practice_layout::kNextMark));
         PasteTemplate(dc, IDB_NEXT_STRIPES, practice_layout::kNextMark);
     }
+    const POINT house = practice_layout::kHouseIconFromTopRight;
+    PasteTemplate(dc, IDB_HOUSE_ICON, {size.cx + house.x, house.y});
 }
 
 void PracticeWindow::Press(POINT viewPoint)
