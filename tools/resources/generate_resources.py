@@ -247,6 +247,94 @@ def icon_image(size):
     return pic, alpha
 
 
+# Icons 133 and 134, 16 x 16: the options dialog's sound buttons, "play" (a triangle) and
+# "browse" (an open folder).
+
+def small_icon(colour_at):
+    """A 16 x 16 icon image; colour_at(x, y) gives a pixel's colour, None where it is clear."""
+    size = 16
+    pic = Picture(size, size, (0, 0, 0))
+    alpha = [[0] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            colour = colour_at(x, y)
+            if colour is not None:
+                pic.put(x, y, colour)
+                alpha[y][x] = 255
+    return pic, alpha
+
+
+def play_icon_colour(x, y):
+    if not 2 <= y < 14:
+        return None
+    reach = 2 * min(y - 2, 13 - y)  # widest in the middle rows
+    if not 4 <= x < 5 + reach:
+        return None
+    return (40, 150, 60) if x > 4 else (20, 90, 30)
+
+
+def browse_icon_colour(x, y):
+    body, tab, edge = (240, 200, 80), (210, 160, 50), (120, 80, 20)
+    # The body is drawn over the tab, so it comes first.
+    for left, top, right, bottom, colour in [(1, 5, 15, 14, body), (1, 3, 7, 5, tab)]:
+        if left <= x < right and top <= y < bottom:
+            on_edge = x in (left, right - 1) or y in (top, bottom - 1)
+            return edge if on_edge else colour
+    return None
+
+
+def sound_button_icons(files):
+    files['icons/play.ico'] = ico_bytes([small_icon(play_icon_colour)])
+    files['icons/browse.ico'] = ico_bytes([small_icon(browse_icon_colour)])
+
+
+# ---------------------------------------------------------------------------------------------
+# Preview markers: coloured shapes on white, which the preview draws as transparent. The hint
+# marker (23 x 23) rings the cells of the recommended swap; the three 20 x 20 markers show
+# the cells that would make a colour blast, a line blast or a square blast.
+
+MARKER_WHITE = (255, 255, 255)
+
+
+def ring_marker(size, colour, inner, outer):
+    """A ring between radii `inner` and `outer` (in half pixels from the centre)."""
+    pic = Picture(size, size, MARKER_WHITE)
+    centre = size - 1  # doubled coordinates keep the centre on the pixel grid for odd sizes
+    for y in range(size):
+        for x in range(size):
+            d2 = (2 * x - centre) ** 2 + (2 * y - centre) ** 2
+            if inner * inner <= d2 <= outer * outer:
+                pic.put(x, y, colour)
+    return pic
+
+
+def line_marker(size, colour):
+    """A bar across the middle with arrow ends."""
+    pic = Picture(size, size, MARKER_WHITE)
+    mid = size // 2
+    pic.fill(2, mid - 2, size - 2, mid + 2, colour)
+    for i in range(4):
+        pic.fill(2 + i, mid - 2 - (3 - i), 3 + i, mid + 2 + (3 - i), colour)
+        pic.fill(size - 3 - i, mid - 2 - (3 - i), size - 2 - i, mid + 2 + (3 - i), colour)
+    return pic
+
+
+def square_marker(size, colour):
+    """A square frame three pixels thick."""
+    pic = Picture(size, size, MARKER_WHITE)
+    for inset in range(2, 5):
+        pic.frame(inset, inset, size - inset, size - inset, colour)
+    return pic
+
+
+def marker_outputs():
+    return {
+        'bitmaps/marker_hint.bmp': bmp_bytes(ring_marker(23, (230, 30, 30), 14, 22)),
+        'bitmaps/marker_colour_blast.bmp': bmp_bytes(ring_marker(20, (160, 40, 210), 8, 18)),
+        'bitmaps/marker_line_blast.bmp': bmp_bytes(line_marker(20, (240, 180, 0))),
+        'bitmaps/marker_square_blast.bmp': bmp_bytes(square_marker(20, (0, 170, 200))),
+    }
+
 # ---------------------------------------------------------------------------------------------
 
 
@@ -257,6 +345,8 @@ def outputs():
         for state in STATES:
             files['bitmaps/face_%s_%s.bmp' % (name, state)] = bmp_bytes(face(caption, bar, state))
     files['icons/tessaro.ico'] = ico_bytes([icon_image(32), icon_image(16)])
+    sound_button_icons(files)
+    files.update(marker_outputs())
     return files
 
 

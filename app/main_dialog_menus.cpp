@@ -1,0 +1,126 @@
+// The main dialog's menus, tray icon and collapse button.
+#include "app/about_dialog.h"
+#include "app/collapse.h"
+#include "app/main_dialog.h"
+#include "app/program_options.h"
+#include "app/shell_globals.h"
+#include "app/state/app_state.h"
+#include "app/tray_icon.h"
+#include "app/web_pages.h"
+#include "framework/win_app.h"
+#include "resources/resource_ids.h"
+#include "supportlib/support_lib.h"
+
+namespace {
+// The support library's menu actions, bound as commands of the dialog.
+void CallHelpFile()
+{
+    HelpFile();
+}
+void CallForum()
+{
+    Forum();
+}
+void CallRequestAFeature()
+{
+    RequestAFeature();
+}
+
+// A command bound to a plain function rather than a member: void Function()
+template <void (*Function)()> constexpr MessageEntry OnCommandFunction(UINT id)
+{
+    return {WM_COMMAND, 0, id, id, [](CCmdTarget&, WPARAM, LPARAM, LRESULT& r) {
+                Function();
+                r = 0;
+                return true;
+            }};
+}
+} // namespace
+
+const MessageMap* CBaseTemplateDlg::MenuMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnCommand<&CBaseTemplateDlg::OnOptions>(ID_OPTIONS_PROGRAM),         // void OnOptions()
+        OnCommand<&CBaseTemplateDlg::OnOptions>(ID_TRAY_OPTIONS),            // void OnOptions()
+        OnCommandFunction<&CallRequestAFeature>(ID_OPTIONS_REQUEST_FEATURE), // void ()
+        OnCommand<&CBaseTemplateDlg::OnRoomSocial>(ID_ROOMS_SOCIAL),         // void OnRoomSocial()
+        OnCommand<&CBaseTemplateDlg::OnRoomGameSite>(ID_ROOMS_PUBLISHER),    // void OnRoomGameSite()
+        OnCommand<&CBaseTemplateDlg::OnAppAbout>(ID_HELP_ABOUT),             // void OnAppAbout()
+        OnCommandFunction<&CallForum>(ID_HELP_WEBSITE),                      // void ()
+        OnCommandFunction<&CallHelpFile>(ID_HELP_INSTRUCTIONS),              // void ()
+        OnCommand<&CBaseTemplateDlg::OnBugReport>(ID_HELP_BUG_REPORT),       // void OnBugReport()
+        OnCommand<&CBaseTemplateDlg::OnRestore>(ID_TRAY_RESTORE),            // void OnRestore()
+        OnWmClose<&CBaseTemplateDlg::OnClose>(),                             // void OnClose()
+        OnCommand<&CBaseTemplateDlg::OnExpandCollapse>(IDC_COLLAPSE),        // void OnExpandCollapse()
+        OnMessage<&CBaseTemplateDlg::OnTrayNotify>(
+            WM_TRAYNOTIFY), // bool (WPARAM icon, LPARAM mouse, LRESULT&)
+    };
+    static const MessageMap map = MakeMessageMap(CSkinDialog::GetMessageMap(), entries);
+    return &map;
+}
+
+void CBaseTemplateDlg::OnOptions()
+{
+    CProgramOptions options(this);
+    options.PlayButtonIcon = PlayIcon;
+    options.BrowseButtonIcon = BrowseIcon;
+    if (options.DoModal() != IDOK)
+        return;
+    LoadSettings();
+    SetWindowPos(GetSafeHwnd(), AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void CBaseTemplateDlg::OnRoomSocial()
+{
+    OpenWebPage(web_pages::kRoomSocial);
+}
+
+void CBaseTemplateDlg::OnRoomGameSite()
+{
+    OpenWebPage(web_pages::kRoomPublisher);
+}
+
+void CBaseTemplateDlg::OnAppAbout()
+{
+    CAboutDlg about(this);
+    about.DoModal();
+}
+
+void CBaseTemplateDlg::OnBugReport()
+{
+    char sourceTag[] = "hlpmenu";
+    BugReport(sourceTag, Screen.gameWindow); // null until a game window was found
+}
+
+bool CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage, LRESULT& result)
+{
+    switch (TrayRequestFor(iconId, mouseMessage)) {
+    case TrayRequest::RestoreWindow:
+        RestoreFromTray(GetSafeHwnd(), TrayIconData, true);
+        break;
+    case TrayRequest::ShowMenu:
+        ShowTrayMenu(*this);
+        break;
+    case TrayRequest::Nothing:
+        break;
+    }
+    result = 0;
+    return true;
+}
+
+void CBaseTemplateDlg::OnRestore()
+{
+    RestoreFromTray(GetSafeHwnd(), TrayIconData, false);
+}
+
+void CBaseTemplateDlg::OnClose()
+{
+    RemoveTrayIcon(TrayIconData);
+    Default();
+}
+
+void CBaseTemplateDlg::OnExpandCollapse()
+{
+    ToggleExpandCollapse(*this, GetDlgItem(IDC_PREVIEW), Playing);
+}

@@ -1,0 +1,27 @@
+#include "app/tessaro_app.h"
+
+#include "app/main_dialog.h"
+#include "app/support_params.h"
+
+CBaseTemplateApp::CBaseTemplateApp()
+{
+    HandOverSupportParams();
+}
+
+BOOL CBaseTemplateApp::InitInstance()
+{
+    CBaseTemplateDlg dialog;
+    m_pMainWnd = &dialog;
+    (void)dialog.DoModal(); // the program ends after the dialog, whatever its result
+    m_pMainWnd = nullptr;
+    return FALSE;
+}
+
+const MessageMap* CBaseTemplateApp::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnCommand<&CWinApp::OnHelp>(ID_HELP), // void OnHelp()
+    };
+    static const MessageMap map = MakeMessageMap(CWinApp::GetMessageMap(), entries);
+    return &map;
+}
