@@ -5,11 +5,14 @@
 
 #include "app/skin_dialog.h"
 #include "screen/mouse_input.h"
+#include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+
+using testing_support::PumpUntil;
 
 namespace {
 
@@ -19,11 +22,18 @@ TEST(TessaroProgram, PlayHintPressedWithRealInputPlaysASwapInThePracticeGame)
     ASSERT_TRUE(tessaro.Started());
     const HWND dialog = tessaro.WaitForWindow("#32770", 20000);
     ASSERT_NE(dialog, nullptr);
+    // The game needs the whole screen's width, and the reader sees only a game window that
+    // lies wholly on the screen: the dialog goes to the bottom-right corner, beside the board.
     RECT dialogRect{};
     GetWindowRect(dialog, &dialogRect);
-
-    // The game stands right of the dialog, so the dialog never covers the board.
-    PracticeGameProcess game(21, 20, {dialogRect.right + 4, 0});
+    const int left = GetSystemMetrics(SM_CXSCREEN) - (dialogRect.right - dialogRect.left);
+    const int top = GetSystemMetrics(SM_CYSCREEN) - (dialogRect.bottom - dialogRect.top);
+    ASSERT_TRUE(SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+    ASSERT_TRUE(PumpUntil([&] {
+        GetWindowRect(dialog, &dialogRect);
+        return dialogRect.left == left && dialogRect.top == top;
+    }));
+    PracticeGameProcess game(21, 20);
     ASSERT_TRUE(game.Started());
 
     const HWND playHint = GetDlgItem(dialog, IDC_PLAYHINT);
@@ -45,7 +55,8 @@ TEST(TessaroProgram, PlayHintPressedWithRealInputPlaysASwapInThePracticeGame)
             },
             4000);
     }
-    ASSERT_TRUE(swapped) << "rejected swaps: " << game.StateNumber("rejected");
+    ASSERT_TRUE(swapped) << "presses " << game.StateNumber("presses") << ", rejected swaps "
+                         << game.StateNumber("rejected") << ", selected " << game.StateNumber("selected");
     EXPECT_EQ(game.StateNumber("rejected"), 0) << "the program played only moves that make runs";
     EXPECT_LT(game.StateNumber("moves_left"), 20);
 

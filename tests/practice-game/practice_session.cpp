@@ -14,6 +14,7 @@ void PracticeSession::PressCell(int index)
 {
     if (screen_ != Screen::Board || index < 0 || index >= PracticeBoard::kCells)
         return;
+    ++presses_;
     if (selected_ < 0) {
         selected_ = index;
         return;
@@ -49,6 +50,8 @@ std::string PracticeSession::StateText() const
     text << "games " << games_ << '\n'
          << "swaps " << swaps_ << '\n'
          << "rejected " << rejected_ << '\n'
+         << "presses " << presses_ << '\n'
+         << "selected " << selected_ << '\n'
          << "moves_left " << movesLeft_ << '\n'
          << "screen " << (screen_ == Screen::Board ? "board" : "end") << '\n'
          << "board " << board_.Digits() << '\n';

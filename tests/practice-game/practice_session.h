@@ -30,7 +30,8 @@ class PracticeSession {
     [[nodiscard]] int swaps() const { return swaps_; }       // over all games
     [[nodiscard]] int games() const { return games_; }       // games finished
 
-    // "key value" lines: games, swaps, rejected, moves_left, screen, board (81 colour digits).
+    // "key value" lines: games, swaps, rejected, presses, selected, moves_left, screen, board
+    // (81 colour digits).
     [[nodiscard]] std::string StateText() const;
 
   private:
@@ -42,6 +43,7 @@ class PracticeSession {
     int selected_ = -1;
     int swaps_ = 0;
     int rejected_ = 0;
+    int presses_ = 0; // presses on cells, taken or not
     int games_ = 0;
 };
 

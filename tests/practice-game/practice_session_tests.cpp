@@ -50,8 +50,9 @@ TEST(PracticeSession, TwoPressesOnNeighboursThatMakeARunSwapAndCountDown)
     EXPECT_EQ(session.movesLeft(), 2);
     EXPECT_EQ(session.selected(), -1);
     EXPECT_NE(session.board().Digits(), before);
-    EXPECT_NE(session.StateText().find("swaps 1\nrejected 0\nmoves_left 2\nscreen board\n"),
-              std::string::npos)
+    EXPECT_NE(
+        session.StateText().find("swaps 1\nrejected 0\npresses 2\nselected -1\nmoves_left 2\nscreen board\n"),
+        std::string::npos)
         << session.StateText();
     EXPECT_NE(session.StateText().find("board " + session.board().Digits() + "\n"), std::string::npos);
 }
