@@ -1,0 +1,45 @@
+// End-to-end fixture: PracticeGame.exe (copied beside the test program) in its own process,
+// its windows, and the state file it rewrites after every change.
+#pragma once
+
+#include "child_process.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+class PracticeGameProcess {
+  public:
+    // The game window's top-left goes to `at` on the screen; its page view starts at `view`.
+    PracticeGameProcess(std::uint32_t seed, int moves, POINT at = {0, 0}, SIZE view = {848, 600});
+    ~PracticeGameProcess();
+    PracticeGameProcess(const PracticeGameProcess&) = delete;
+    PracticeGameProcess& operator=(const PracticeGameProcess&) = delete;
+
+    // The process runs and its windows were found.
+    [[nodiscard]] bool Started() const { return view_ != nullptr; }
+    [[nodiscard]] HWND top() const { return top_; }
+    [[nodiscard]] HWND view() const { return view_; }
+
+    // The last state the game wrote: "games", "swaps", "rejected", "moves_left", "screen",
+    // "board"; empty when there is none yet.
+    [[nodiscard]] std::map<std::string, std::string> State() const;
+    [[nodiscard]] int StateNumber(const std::string& key) const; // -1 when missing
+    // Dispatches this thread's messages until `done` holds for the state, or `timeoutMs` passes.
+    [[nodiscard]] bool
+    WaitForState(const std::function<bool(const std::map<std::string, std::string>&)>& done,
+                 DWORD timeoutMs) const;
+
+    // A point of the page view in window coordinates of the game window (from the top-left
+    // of its GetWindowRect), as the screen reader measures.
+    [[nodiscard]] POINT WindowPointOfView(POINT viewPoint) const;
+
+  private:
+    std::string stateFile_;
+    ChildProcess process_;
+    HWND top_ = nullptr;
+    HWND view_ = nullptr;
+};

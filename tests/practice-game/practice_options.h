@@ -1,0 +1,25 @@
+// The practice game's command line:
+//   PracticeGame.exe [--seed N] [--moves N] [--state FILE] [--at X Y] [--view W H]
+// --seed: the first game's board (default 1); --moves: swaps per game (default 20, at least
+// 1); --state: a file rewritten after every change with what happened (see StateText);
+// --at: the window's top-left screen point (default 0 0); --view: the page view's size at the
+// start (default 848 600, the size the screen reader brings a browser's view to).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PracticeOptions {
+    std::uint32_t seed = 1;
+    int moves = 20;
+    std::string stateFile;
+    int left = 0;
+    int top = 0;
+    int viewWidth = 848;
+    int viewHeight = 600;
+};
+
+// Empty on an unknown option or a missing or malformed value.
+[[nodiscard]] std::optional<PracticeOptions> ParsePracticeOptions(const std::vector<std::string>& args);

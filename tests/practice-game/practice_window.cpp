@@ -1,0 +1,200 @@
+#include "practice_window.h"
+
+#include "practice_layout.h"
+#include "practice_page.h"
+
+#include "imaging/capture.h"
+#include "imaging/gdi_handles.h"
+#include "resources/template_ids.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr char kTopClass[] = "Chrome_WidgetWin_1";
+constexpr char kViewClass[] = "Chrome_RenderWidgetHostHWND";
+constexpr DWORD kTopStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+PracticeWindow* WindowObject(HWND window)
+{
+    return reinterpret_cast<PracticeWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+// Pastes a template bitmap of the program with its centre on `centre`.
+void PasteTemplate(HDC dc, WORD id, POINT centre)
+{
+    const imaging_gdi::GdiObject<HBITMAP> bitmap(LoadTemplateBitmap(id));
+    if (!bitmap.get())
+        return;
+    const SIZE size = GetBitmapSize(bitmap.get());
+    const imaging_gdi::MemoryDc memory(dc);
+    const imaging_gdi::Selection selected(memory.get(), bitmap.get());
+    BitBlt(dc, centre.x - size.cx / 2, centre.y - size.cy / 2, size.cx, size.cy, memory.get(), 0, 0, SRCCOPY);
+}
+
+void ShowPicture(HDC dc, const PagePicture& page)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = page.width;
+    info.bmiHeader.biHeight = -page.height; // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(page.width), static_cast<DWORD>(page.height), 0, 0, 0,
+                      static_cast<UINT>(page.height), page.pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+// Replaces the file as a whole, so a reader never sees half of it.
+void WriteWholeFile(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp";
+    FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr)
+        return;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) == 0 && written)
+        MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+} // namespace
+
+PracticeWindow::PracticeWindow(const PracticeOptions& options)
+    : options_(options), session_(options.seed, options.moves)
+{
+}
+
+PracticeWindow::~PracticeWindow()
+{
+    if (top_ != nullptr)
+        DestroyWindow(top_);
+}
+
+bool PracticeWindow::Create(HINSTANCE instance)
+{
+    WNDCLASSA topClass{};
+    topClass.style = CS_HREDRAW | CS_VREDRAW; // a resize redraws the page, whose corner moves
+    topClass.lpfnWndProc = WindowProc;
+    topClass.hInstance = instance;
+    topClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    topClass.lpszClassName = kTopClass;
+    WNDCLASSA viewClass = topClass;
+    viewClass.lpszClassName = kViewClass;
+    if (!RegisterClassA(&topClass) || !RegisterClassA(&viewClass))
+        return false;
+
+    RECT frame{0, 0, options_.viewWidth, options_.viewHeight + practice_layout::kToolbarHeight};
+    AdjustWindowRect(&frame, kTopStyle, FALSE);
+    top_ =
+        CreateWindowExA(0, kTopClass, "Practice Game", kTopStyle, options_.left, options_.top,
+                        frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
+    if (top_ == nullptr)
+        return false;
+    view_ = CreateWindowExA(0, kViewClass, "", WS_CHILD | WS_VISIBLE, 0, practice_layout::kToolbarHeight,
+                            options_.viewWidth, options_.viewHeight, top_, nullptr, instance, this);
+    if (view_ == nullptr)
+        return false;
+    Publish();
+    ShowWindow(top_, SW_SHOW);
+    UpdateWindow(top_);
+    return true;
+}
+
+LRESULT CALLBACK PracticeWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrA(
+            window, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+    PracticeWindow* self = WindowObject(window);
+    const bool isView = GetParent(window) != nullptr;
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window, &paint);
+        if (self != nullptr && isView)
+            self->PaintView(dc);
+        else if (self != nullptr)
+            self->PaintToolbar(dc);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_SIZE:
+        // The page view fills the window below the toolbar, as a browser's does.
+        if (self != nullptr && !isView && self->view_ != nullptr)
+            MoveWindow(self->view_, 0, practice_layout::kToolbarHeight, LOWORD(lParam),
+                       std::max(HIWORD(lParam) - practice_layout::kToolbarHeight, 0), TRUE);
+        return 0;
+    case WM_LBUTTONDOWN:
+        if (self != nullptr && isView)
+            self->Press({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_DESTROY:
+        if (self != nullptr && !isView) {
+            self->top_ = nullptr;
+            PostQuitMessage(0);
+        }
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+void PracticeWindow::PaintToolbar(HDC dc) const
+{
+    // A plain browser toolbar: grey strip with a white address field.
+    RECT client{};
+    GetClientRect(top_, &client);
+    const RECT strip{0, 0, client.right, practice_layout::kToolbarHeight};
+    SetDCBrushColor(dc, RGB(222, 225, 230));
+    FillRect(dc, &strip, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    const RECT address{90, 8, client.right - 60, practice_layout::kToolbarHeight - 8};
+    SetDCBrushColor(dc, RGB(255, 255, 255));
+    FillRect(dc, &address, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void PracticeWindow::PaintView(HDC dc) const
+{
+    RECT client{};
+    GetClientRect(view_, &client);
+    const SIZE size{client.right, client.bottom};
+    if (size.cx <= 0 || size.cy <= 0)
+        return;
+    if (session_.screen() == PracticeSession::Screen::Board) {
+        ShowPicture(dc, PaintBoardPage(session_.board(), session_.movesLeft(), session_.selected(), size,
+                                       practice_layout::kBoardAnchor));
+        PasteTemplate(dc, IDB_BOARD_SYMBOL, practice_layout::kBoardAnchor);
+    } else {
+        ShowPicture(dc, PaintEndPage(size, practice_layout::kNextMark));
+        PasteTemplate(dc, IDB_NEXT_STRIPES, practice_layout::kNextMark);
+    }
+    const POINT house = practice_layout::kHouseIconFromTopRight;
+    PasteTemplate(dc, IDB_HOUSE_ICON, {size.cx + house.x, house.y});
+}
+
+void PracticeWindow::Press(POINT viewPoint)
+{
+    if (session_.screen() == PracticeSession::Screen::Board) {
+        session_.PressCell(CellAtPoint(practice_layout::kBoardAnchor, viewPoint));
+    } else {
+        const POINT mark = practice_layout::kNextMark;
+        const RECT& button = practice_layout::kNextButtonFromMark;
+        const RECT onPage{mark.x + button.left, mark.y + button.top, mark.x + button.right,
+                          mark.y + button.bottom};
+        if (PtInRect(&onPage, viewPoint))
+            session_.PressNext();
+    }
+    InvalidateRect(view_, nullptr, FALSE);
+    UpdateWindow(view_);
+    Publish();
+}
+
+void PracticeWindow::Publish() const
+{
+    char title[64];
+    std::snprintf(title, sizeof title, "Practice Game - swaps: %d", session_.swaps());
+    SetWindowTextA(top_, title);
+    if (!options_.stateFile.empty())
+        WriteWholeFile(options_.stateFile, session_.StateText());
+}

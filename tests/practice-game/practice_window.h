@@ -1,0 +1,37 @@
+// The practice game's windows: a top-level window of the class a Chromium browser uses, with
+// a toolbar strip and a page-view child of the browser's page-view class. The view shows the
+// session's screen and turns left-button presses into presses on cells and buttons.
+#pragma once
+
+#include "practice_options.h"
+#include "practice_session.h"
+
+#include <windows.h>
+
+#include <string>
+
+class PracticeWindow {
+  public:
+    explicit PracticeWindow(const PracticeOptions& options);
+    ~PracticeWindow();
+    PracticeWindow(const PracticeWindow&) = delete;
+    PracticeWindow& operator=(const PracticeWindow&) = delete;
+
+    // False when the windows could not be made.
+    [[nodiscard]] bool Create(HINSTANCE instance);
+
+  private:
+    // Both windows: the top-level one paints the toolbar and ends the program when it goes;
+    // the page view (the child) paints the page and takes the presses.
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void PaintToolbar(HDC dc) const;
+    void PaintView(HDC dc) const;
+    void Press(POINT viewPoint);
+    // The title and the state file tell an observer what happened.
+    void Publish() const;
+
+    PracticeOptions options_;
+    PracticeSession session_;
+    HWND top_ = nullptr;
+    HWND view_ = nullptr;
+};
