@@ -84,7 +84,7 @@ TEST(AboutBox, ShowsLinksAndNoticesAndFreesItsFont)
             RECT area = ScreenRectOf(dialog, link);
             EXPECT_TRUE(testing_support::PumpUntil(
                 [&] {
-                    framework::WindowDC screen(nullptr);
+                    imaging_gdi::ScreenDc screen;
                     return testing_support::CountColour(screen.Get(), area, RGB(0, 0, 255)) > 10;
                 },
                 2000))

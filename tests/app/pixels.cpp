@@ -3,7 +3,7 @@
 namespace testing_support {
 
 ResourcePicture::ResourcePicture(UINT resourceId)
-    : screen_(nullptr), dc_(screen_.Get()), selection_(dc_.Get(), Load(bitmap_, resourceId))
+    : dc_(screen_.Get()), selection_(dc_.Get(), Load(bitmap_, resourceId))
 {
     BITMAP info{};
     if (bitmap_.GetBitmap(&info))
@@ -33,7 +33,7 @@ int CountColour(HDC dc, RECT area, COLORREF colour)
 bool ShowsPicture(HWND window, UINT resourceId)
 {
     const ResourcePicture picture(resourceId);
-    framework::WindowDC dc(window);
+    imaging_gdi::ClientDc dc(window);
     return picture.Size().cx > 0 &&
            CountDifferences(dc.Get(), 0, 0, picture.Dc(), 0, 0, picture.Size().cx, picture.Size().cy) == 0;
 }

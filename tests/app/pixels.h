@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/bitmap.h"
-#include "framework/gdi_handles.h"
+#include "imaging/gdi_handles.h"
 
 namespace testing_support {
 
@@ -21,9 +21,9 @@ class ResourcePicture {
         return bitmap.GetSafeHandle();
     }
     CBitmap bitmap_;
-    framework::WindowDC screen_;
-    framework::MemoryDC dc_;
-    framework::SelectionGuard selection_;
+    imaging_gdi::ScreenDc screen_;
+    imaging_gdi::MemoryDc dc_;
+    imaging_gdi::Selection selection_;
     SIZE size_{};
 };
 
