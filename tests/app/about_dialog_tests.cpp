@@ -2,8 +2,8 @@
 #include "app/web_pages.h"
 #include "pixels.h"
 #include "resources/resource_ids.h"
-#include "tests/framework/gdi_object_count.h"
 #include "tests/framework/script_runner.h"
+#include "tests/support/gdi_object_count.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>

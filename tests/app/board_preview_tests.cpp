@@ -4,7 +4,7 @@
 #include "pixels.h"
 #include "resources/resource_ids.h"
 #include "solver/solver_state.h"
-#include "tests/framework/gdi_object_count.h"
+#include "tests/support/gdi_object_count.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>

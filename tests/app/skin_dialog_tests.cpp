@@ -1,7 +1,7 @@
 #include "imaging/gdi_handles.h"
 #include "pixels.h"
 #include "skin_test_dialog.h"
-#include "tests/framework/gdi_object_count.h"
+#include "tests/support/gdi_object_count.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/trans_bmp.h"
 #include "imaging/gdi_handles.h"
 #include "pixels.h"
-#include "tests/framework/gdi_object_count.h"
+#include "tests/support/gdi_object_count.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "framework/bitmap.h"
 #include "framework/paint_dc.h"
-#include "gdi_object_count.h"
 #include "imaging/gdi_handles.h"
 #include "resources/resource_ids.h"
+#include "tests/support/gdi_object_count.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
