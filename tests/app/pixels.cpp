@@ -38,33 +38,4 @@ bool ShowsPicture(HWND window, UINT resourceId)
            CountDifferences(dc.Get(), 0, 0, picture.Dc(), 0, 0, picture.Size().cx, picture.Size().cy) == 0;
 }
 
-namespace {
-void SendMouse(DWORD flags, POINT screen = {})
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_ABSOLUTE) {
-        input.mi.dx = screen.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = screen.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    SendInput(1, &input, sizeof(INPUT));
-}
-} // namespace
-
-void MoveMouseTo(POINT screen)
-{
-    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
-}
-
-void PressLeftButton()
-{
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-}
-
-void ReleaseLeftButton()
-{
-    SendMouse(MOUSEEVENTF_LEFTUP);
-}
-
 } // namespace testing_support

@@ -1,5 +1,5 @@
 // Pixel read-back for the Windows tests: a resource bitmap held in a memory context, pixel
-// comparisons between device contexts, and real mouse input.
+// comparisons between device contexts.
 #pragma once
 
 #include "framework/bitmap.h"
@@ -35,10 +35,5 @@ class ResourcePicture {
 
 // Whether `window`'s client area shows the whole picture `resourceId` at its top-left.
 [[nodiscard]] bool ShowsPicture(HWND window, UINT resourceId);
-
-// Real mouse input through SendInput, in screen coordinates.
-void MoveMouseTo(POINT screen);
-void PressLeftButton();
-void ReleaseLeftButton();
 
 } // namespace testing_support
