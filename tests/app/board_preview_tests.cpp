@@ -15,7 +15,6 @@ using imaging_gdi::ClientDc;
 using imaging_gdi::MemoryDc;
 using imaging_gdi::ScreenDc;
 using imaging_gdi::Selection;
-using imaging_gdi::UniqueBitmap;
 using imaging_gdi::UniqueBrush;
 using testing_support::CountDifferences;
 
@@ -38,20 +37,8 @@ HBITMAP SolidPicture(int w, int h, COLORREF colour)
 }
 
 // A display-compatible canvas of the preview's size.
-class Canvas {
-  public:
-    Canvas()
-        : dc_(screen_.Get()), bitmap_(CreateCompatibleBitmap(screen_.Get(), kControl.cx, kControl.cy)),
-          selection_(dc_.Get(), bitmap_.Get())
-    {
-    }
-    [[nodiscard]] HDC Dc() const { return dc_.Get(); }
-
-  private:
-    ScreenDc screen_;
-    MemoryDc dc_;
-    UniqueBitmap bitmap_;
-    Selection selection_;
+struct Canvas : testing_support::Canvas {
+    Canvas() : testing_support::Canvas(kControl) {}
 };
 
 bool operator==(POINT a, POINT b)

@@ -10,6 +10,17 @@ ResourcePicture::ResourcePicture(UINT resourceId)
         size_ = SIZE{info.bmWidth, info.bmHeight};
 }
 
+Canvas::Canvas(SIZE size, std::optional<COLORREF> fill)
+    : dc_(screen_.Get()), bitmap_(CreateCompatibleBitmap(screen_.Get(), size.cx, size.cy)),
+      selection_(dc_.Get(), bitmap_.Get())
+{
+    if (fill) {
+        const RECT all{0, 0, size.cx, size.cy};
+        imaging_gdi::UniqueBrush brush(CreateSolidBrush(*fill));
+        FillRect(dc_.Get(), &all, brush.Get());
+    }
+}
+
 int CountDifferences(HDC a, int ax, int ay, HDC b, int bx, int by, int w, int h)
 {
     int different = 0;

@@ -17,23 +17,8 @@ constexpr COLORREF kBoard = RGB(10, 100, 200); // what lies under the picture
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // A display-compatible canvas filled with the board colour.
-class Canvas {
-  public:
-    Canvas(int w, int h)
-        : dc_(screen_.Get()), bitmap_(CreateCompatibleBitmap(screen_.Get(), w, h)),
-          selection_(dc_.Get(), bitmap_.Get())
-    {
-        const RECT all{0, 0, w, h};
-        imaging_gdi::UniqueBrush brush(CreateSolidBrush(kBoard));
-        FillRect(dc_.Get(), &all, brush.Get());
-    }
-    [[nodiscard]] HDC Dc() const { return dc_.Get(); }
-
-  private:
-    ScreenDc screen_;
-    MemoryDc dc_;
-    UniqueBitmap bitmap_;
-    Selection selection_;
+struct Canvas : testing_support::Canvas {
+    Canvas(int w, int h) : testing_support::Canvas({w, h}, kBoard) {}
 };
 
 // A picture of one row of the given pixels, as the program's bitmaps are (display-compatible).
