@@ -2,9 +2,9 @@
 #include "app/web_pages.h"
 #include "pixels.h"
 #include "resources/resource_ids.h"
-#include "tests/framework/script_runner.h"
 #include "tests/support/gdi_object_count.h"
 #include "tests/support/mouse_input.h"
+#include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 #include "resources/resource_ids.h"
 #include "resources/template_ids.h"
 #include "screen/screen_state.h"
-#include "tests/framework/script_runner.h"
 #include "tests/screen/click_recorder.h"
 #include "tests/screen/template_scene.h"
 #include "tests/support/mouse_input.h"
+#include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
