@@ -57,7 +57,7 @@ void CAboutDlg::OnPaint()
     if (dc.GetSafeHdc() != nullptr) {
         // The dialog's own font, so the links match the template's texts.
         const HFONT dialogFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-        framework::SelectionGuard font(dc.GetSafeHdc(), dialogFont);
+        imaging_gdi::Selection font(dc.GetSafeHdc(), dialogFont);
         DrawLink(dc.GetSafeHdc(), IDC_ABOUT_WEB_LINK, web_pages::kShownWebAddress);
         DrawLink(dc.GetSafeHdc(), IDC_ABOUT_MAIL_LINK, web_pages::kShownSupportMail);
     }

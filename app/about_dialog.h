@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/dialog.h"
-#include "framework/gdi_handles.h"
+#include "imaging/gdi_handles.h"
 
 #include <functional>
 #include <string>
@@ -28,7 +28,7 @@ class CAboutDlg : public CDialog {
     [[nodiscard]] bool CursorOver(int controlId) const;
     void DrawLink(HDC dc, int controlId, const char* text) const;
 
-    framework::UniqueFont noticeFont_; // used by the two notice statics while the box lives
+    imaging_gdi::UniqueFont noticeFont_; // used by the two notice statics while the box lives
 };
 
 // The fixed texts of the two notices.

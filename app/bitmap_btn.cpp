@@ -1,10 +1,10 @@
 #include "app/bitmap_btn.h"
 
 #include "app/hand_cursor.h"
-#include "framework/gdi_handles.h"
+#include "imaging/gdi_handles.h"
 
-using framework::MemoryDC;
-using framework::SelectionGuard;
+using imaging_gdi::MemoryDc;
+using imaging_gdi::Selection;
 
 CBitmapBtn::~CBitmapBtn()
 {
@@ -53,8 +53,8 @@ void CBitmapBtn::DrawItem(LPDRAWITEMSTRUCT item)
         FillRect(item->hDC, &client, GetSysColorBrush(COLOR_BTNFACE));
         return;
     }
-    MemoryDC faceDc(item->hDC);
-    SelectionGuard selection(faceDc.Get(), face->GetSafeHandle());
+    MemoryDc faceDc(item->hDC);
+    Selection selection(faceDc.Get(), face->GetSafeHandle());
     if (!selection.Selected())
         return;
     BitBlt(item->hDC, 0, 0, client.right - client.left, client.bottom - client.top, faceDc.Get(), 0, 0,

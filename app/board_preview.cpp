@@ -2,7 +2,7 @@
 
 #include "app/buffer_dc.h"
 #include "app/state/app_state.h"
-#include "framework/gdi_handles.h"
+#include "imaging/gdi_handles.h"
 #include "imaging/geometry.h"
 #include "resources/resource_ids.h"
 #include "solver/solver_state.h"
@@ -165,10 +165,10 @@ void VellinDisplay::OnPaint()
 
 void VellinDisplay::DrawBackground(HDC dc, SIZE controlSize) const
 {
-    framework::MemoryDC skinDc(dc);
+    imaging_gdi::MemoryDc skinDc(dc);
     if (!skinDc)
         return;
-    framework::SelectionGuard selection(skinDc.Get(), BackgroundBitmap.GetSafeHandle());
+    imaging_gdi::Selection selection(skinDc.Get(), BackgroundBitmap.GetSafeHandle());
     if (!selection.Selected())
         return;
     BitBlt(dc, 0, 0, controlSize.cx, controlSize.cy, skinDc.Get(), kPreviewSkinOffset.x, kPreviewSkinOffset.y,

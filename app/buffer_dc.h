@@ -3,8 +3,8 @@
 // flicker. When painting cannot begin it draws nowhere, as a plain paint context would.
 #pragma once
 
-#include "framework/gdi_handles.h"
 #include "framework/paint_dc.h"
+#include "imaging/gdi_handles.h"
 
 #include <optional>
 
@@ -19,8 +19,8 @@ class CBufferDC : public CPaintDC {
   private:
     HDC savedOutputDc_;
     HDC savedAttributeDc_;
-    std::optional<framework::MemoryDC> memoryDc_;
-    framework::UniqueBitmap offscreen_;
-    std::optional<framework::SelectionGuard> selection_; // puts the memory context's own bitmap back
+    std::optional<imaging_gdi::MemoryDc> memoryDc_;
+    imaging_gdi::UniqueBitmap offscreen_;
+    std::optional<imaging_gdi::Selection> selection_; // puts the memory context's own bitmap back
     RECT client_{};
 };

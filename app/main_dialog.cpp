@@ -139,7 +139,7 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     FillTrayIconData(window, Icon);
 
     {
-        framework::WindowDC screen(nullptr);
+        imaging_gdi::ScreenDc screen;
         LayOutForDpi(GetDeviceCaps(screen.Get(), LOGPIXELSX), GetDeviceCaps(screen.Get(), LOGPIXELSY));
     }
 

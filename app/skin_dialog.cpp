@@ -3,8 +3,8 @@
 #include "framework/paint_dc.h"
 #include "resources/resource_ids.h"
 
-using framework::MemoryDC;
-using framework::SelectionGuard;
+using imaging_gdi::MemoryDc;
+using imaging_gdi::Selection;
 
 namespace {
 
@@ -151,15 +151,15 @@ void CSkinDialog::OnPaint()
     if (target == nullptr)
         return;
     {
-        MemoryDC skinDc(target);
-        SelectionGuard skin(skinDc.Get(), Background.GetSafeHandle());
+        MemoryDc skinDc(target);
+        Selection skin(skinDc.Get(), Background.GetSafeHandle());
         if (skin.Selected())
             BitBlt(target, 0, 0, ClientRect.right - ClientRect.left, ClientRect.bottom - ClientRect.top,
                    skinDc.Get(), 0, Expanded ? 0 : CollapseOffset, SRCCOPY);
     }
     if (!TextFont)
         SetTextFont("Arial", 10, FALSE, FALSE);
-    SelectionGuard font(target, TextFont.Get());
+    Selection font(target, TextFont.Get());
     SetBkMode(target, TRANSPARENT);
     for (int slot = 0; slot < kTextSlotCount; ++slot) {
         SetTextColor(target, kSlots[slot].colour);

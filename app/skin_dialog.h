@@ -6,7 +6,7 @@
 #include "app/bitmap_btn.h"
 #include "framework/bitmap.h"
 #include "framework/dialog.h"
-#include "framework/gdi_handles.h"
+#include "imaging/gdi_handles.h"
 
 #include <array>
 #include <string>
@@ -49,7 +49,7 @@ class CSkinDialog : public CDialog {
     CBitmapBtn PlayHintButton;
     CBitmapBtn ShowHintButton;
     CBitmapBtn CollapseButton;
-    framework::UniqueFont TextFont; // made at the first paint
+    imaging_gdi::UniqueFont TextFont; // made at the first paint
     std::array<std::string, kTextSlotCount> Texts;
     std::array<RECT, kTextSlotCount> TextRects{};
     CBitmap Background;

@@ -1,10 +1,10 @@
 #include "app/trans_bmp.h"
 
-#include "framework/gdi_handles.h"
+#include "imaging/gdi_handles.h"
 
-using framework::MemoryDC;
-using framework::SelectionGuard;
-using framework::UniqueBitmap;
+using imaging_gdi::MemoryDc;
+using imaging_gdi::Selection;
+using imaging_gdi::UniqueBitmap;
 
 SIZE CTransBmp::GetSize() const
 {
@@ -19,14 +19,14 @@ HBITMAP CTransBmp::CreateMask(HDC dc) const
     const SIZE size = GetSize();
     if (size.cx <= 0 || size.cy <= 0)
         return nullptr;
-    MemoryDC maskDc(dc);
-    MemoryDC pictureDc(dc);
+    MemoryDc maskDc(dc);
+    MemoryDc pictureDc(dc);
     UniqueBitmap mask(CreateBitmap(size.cx, size.cy, 1, 1, nullptr));
     if (!maskDc || !pictureDc || !mask)
         return nullptr;
     {
-        SelectionGuard maskSelection(maskDc.Get(), mask.Get());
-        SelectionGuard pictureSelection(pictureDc.Get(), GetSafeHandle());
+        Selection maskSelection(maskDc.Get(), mask.Get());
+        Selection pictureSelection(pictureDc.Get(), GetSafeHandle());
         if (!maskSelection.Selected() || !pictureSelection.Selected())
             return nullptr;
         // Copying colour into monochrome makes the background colour 1 and all else 0.
@@ -43,15 +43,15 @@ namespace {
 // result goes back in one copy.
 void DrawMasked(HDC dc, HBITMAP picture, HBITMAP mask, SIZE pictureSize, int x, int y, int w, int h)
 {
-    MemoryDC workDc(dc);
-    MemoryDC pictureDc(dc);
-    MemoryDC maskDc(dc);
+    MemoryDc workDc(dc);
+    MemoryDc pictureDc(dc);
+    MemoryDc maskDc(dc);
     UniqueBitmap work(CreateCompatibleBitmap(dc, w, h));
     if (!workDc || !pictureDc || !maskDc || !work)
         return;
-    SelectionGuard workSelection(workDc.Get(), work.Get());
-    SelectionGuard pictureSelection(pictureDc.Get(), picture);
-    SelectionGuard maskSelection(maskDc.Get(), mask);
+    Selection workSelection(workDc.Get(), work.Get());
+    Selection pictureSelection(pictureDc.Get(), picture);
+    Selection maskSelection(maskDc.Get(), mask);
     if (!workSelection.Selected() || !pictureSelection.Selected() || !maskSelection.Selected())
         return;
 

@@ -18,10 +18,10 @@ std::uint32_t WindowAreaCrc(HWND window, RECT area, bool outline)
     CaptureArea(window, area, &captured, false);
     const GdiObject<HBITMAP> picture(captured);
     std::uint32_t accumulator = 0xFFFFFFFFu;
-    BitmapCrc(picture.get(), &accumulator);
+    BitmapCrc(picture.Get(), &accumulator);
     if (outline) {
         const WindowDc dc(window);
-        DrawRectOutline(dc.get(), area, AreaOutlinePen);
+        DrawRectOutline(dc.Get(), area, AreaOutlinePen);
     }
     return accumulator;
 }

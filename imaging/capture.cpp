@@ -66,17 +66,17 @@ bool CaptureScreenRect(HWND window, RECT rect, HBITMAP* out, bool outline)
         return false;
     }
     const WindowDc windowDc(window);
-    const MemoryDc memory(windowDc.get());
-    *out = CreateCompatibleBitmap(windowDc.get(), width, height);
+    const MemoryDc memory(windowDc.Get());
+    *out = CreateCompatibleBitmap(windowDc.Get(), width, height);
     bool copied = false;
     {
-        const Selection target(memory.get(), *out);
-        copied = target.selected() &&
-                 BitBlt(memory.get(), 0, 0, width, height, windowDc.get(), rect.left, rect.top, SRCCOPY) != 0;
+        const Selection target(memory.Get(), *out);
+        copied = target.Selected() &&
+                 BitBlt(memory.Get(), 0, 0, width, height, windowDc.Get(), rect.left, rect.top, SRCCOPY) != 0;
     }
     // Drawn after the copy, so the picture never contains it.
     if (outline)
-        DrawRectOutline(windowDc.get(), rect, AreaOutlinePen);
+        DrawRectOutline(windowDc.Get(), rect, AreaOutlinePen);
     return copied;
 }
 
@@ -89,23 +89,23 @@ bool CropBitmap(HBITMAP source, RECT rect, HBITMAP* out)
         return true;
     }
     const MemoryDc sourceDc(nullptr);
-    const MemoryDc targetDc(sourceDc.get());
-    const Selection selectSource(sourceDc.get(), source);
+    const MemoryDc targetDc(sourceDc.Get());
+    const Selection selectSource(sourceDc.Get(), source);
     // Compatible with the DC that holds the source, so the crop has the source's format;
     // with no source (no capture yet) it takes the screen's format instead of monochrome.
     HBITMAP crop;
-    if (selectSource.selected()) {
-        crop = CreateCompatibleBitmap(sourceDc.get(), width, height);
+    if (selectSource.Selected()) {
+        crop = CreateCompatibleBitmap(sourceDc.Get(), width, height);
     } else {
         const ScreenDc screen;
-        crop = CreateCompatibleBitmap(screen.get(), width, height);
+        crop = CreateCompatibleBitmap(screen.Get(), width, height);
     }
     {
-        const Selection selectCrop(targetDc.get(), crop);
+        const Selection selectCrop(targetDc.Get(), crop);
         // What lies outside the source stays black, whatever the new bitmap held.
-        PatBlt(targetDc.get(), 0, 0, width, height, BLACKNESS);
-        if (selectSource.selected())
-            BitBlt(targetDc.get(), 0, 0, width, height, sourceDc.get(), rect.left, rect.top, SRCCOPY);
+        PatBlt(targetDc.Get(), 0, 0, width, height, BLACKNESS);
+        if (selectSource.Selected())
+            BitBlt(targetDc.Get(), 0, 0, width, height, sourceDc.Get(), rect.left, rect.top, SRCCOPY);
     }
     *out = crop;
     return true;

@@ -1,5 +1,5 @@
-// Owners of the GDI handles the imaging edge makes for the length of one call. Each kind of
-// release has its own type; copies are deleted, moves allowed.
+// Owners of GDI handles, one type per way a handle is released. Each has exactly one owner:
+// copying is deleted, moving hands the handle over.
 #pragma once
 
 #include "imaging/win_types.h"
@@ -8,7 +8,44 @@
 
 namespace imaging_gdi {
 
-// A memory DC, released with DeleteDC.
+// A pen, brush, font or bitmap, released with DeleteObject unless handed on.
+template <typename Handle> class GdiObject {
+  public:
+    GdiObject() = default;
+    explicit GdiObject(Handle handle) : handle_(handle) {}
+    ~GdiObject() { Reset(); }
+    GdiObject(const GdiObject&) = delete;
+    GdiObject& operator=(const GdiObject&) = delete;
+    GdiObject(GdiObject&& other) noexcept : handle_(other.Release()) {}
+    GdiObject& operator=(GdiObject&& other) noexcept
+    {
+        if (this != &other)
+            Reset(other.Release());
+        return *this;
+    }
+
+    [[nodiscard]] Handle Get() const { return handle_; }
+    explicit operator bool() const { return handle_ != nullptr; }
+    // Deletes the held object and takes `handle` (may be null).
+    void Reset(Handle handle = nullptr)
+    {
+        if (handle_ != nullptr && handle_ != handle)
+            DeleteObject(handle_);
+        handle_ = handle;
+    }
+    // Gives up ownership (the caller now deletes it).
+    [[nodiscard]] Handle Release() { return std::exchange(handle_, nullptr); }
+
+  private:
+    Handle handle_ = nullptr;
+};
+
+using UniqueBitmap = GdiObject<HBITMAP>;
+using UniquePen = GdiObject<HPEN>;
+using UniqueFont = GdiObject<HFONT>;
+using UniqueBrush = GdiObject<HBRUSH>;
+
+// A memory device context from CreateCompatibleDC, released with DeleteDC.
 class MemoryDc {
   public:
     explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
@@ -25,95 +62,83 @@ class MemoryDc {
         std::swap(dc_, other.dc_);
         return *this;
     }
-    [[nodiscard]] HDC get() const { return dc_; }
+
+    [[nodiscard]] HDC Get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
 
   private:
     HDC dc_;
 };
 
-// A DC from GetDC or GetWindowDC, released with ReleaseDC.
-class WindowDc {
+// A device context released with ReleaseDC; the kinds below differ only in the call that makes it.
+class ReleasedDc {
   public:
-    // GetWindowDC of the window (the whole window, or the screen for the desktop).
-    explicit WindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
-    ~WindowDc()
+    ~ReleasedDc()
     {
         if (dc_ != nullptr)
             ReleaseDC(window_, dc_);
     }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    WindowDc(WindowDc&& other) noexcept
+    ReleasedDc(const ReleasedDc&) = delete;
+    ReleasedDc& operator=(const ReleasedDc&) = delete;
+    ReleasedDc(ReleasedDc&& other) noexcept
         : window_(std::exchange(other.window_, nullptr)), dc_(std::exchange(other.dc_, nullptr))
     {
     }
-    WindowDc& operator=(WindowDc&& other) noexcept
+    ReleasedDc& operator=(ReleasedDc&& other) noexcept
     {
         std::swap(window_, other.window_);
         std::swap(dc_, other.dc_);
         return *this;
     }
-    [[nodiscard]] HDC get() const { return dc_; }
+
+    [[nodiscard]] HDC Get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+
+  protected:
+    ReleasedDc(HWND window, HDC dc) : window_(window), dc_(dc) {}
 
   private:
     HWND window_;
     HDC dc_;
 };
 
-// The screen's DC (GetDC of no window), released with ReleaseDC.
-class ScreenDc {
+// GetWindowDC: the whole window including its frame (the screen for the desktop window).
+class WindowDc : public ReleasedDc {
   public:
-    ScreenDc() : dc_(GetDC(nullptr)) {}
-    ~ScreenDc()
-    {
-        if (dc_ != nullptr)
-            ReleaseDC(nullptr, dc_);
-    }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
-    [[nodiscard]] HDC get() const { return dc_; }
-
-  private:
-    HDC dc_;
+    explicit WindowDc(HWND window) : ReleasedDc(window, GetWindowDC(window)) {}
 };
 
-// A bitmap, pen or other GDI object, released with DeleteObject unless handed on.
-template <typename Handle> class GdiObject {
+// GetDC: the window's client area (the screen for a null window).
+class ClientDc : public ReleasedDc {
   public:
-    explicit GdiObject(Handle handle = nullptr) : handle_(handle) {}
-    ~GdiObject()
-    {
-        if (handle_ != nullptr)
-            DeleteObject(handle_);
-    }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    GdiObject(GdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    GdiObject& operator=(GdiObject&& other) noexcept
-    {
-        std::swap(handle_, other.handle_);
-        return *this;
-    }
-    [[nodiscard]] Handle get() const { return handle_; }
-    // Gives up ownership (the caller now deletes it).
-    [[nodiscard]] Handle release() { return std::exchange(handle_, nullptr); }
-
-  private:
-    Handle handle_;
+    explicit ClientDc(HWND window) : ReleasedDc(window, GetDC(window)) {}
 };
 
-// Selects an object into a DC and selects the previous one back at the end of the scope.
+// The screen's device context (GetDC of no window).
+class ScreenDc : public ClientDc {
+  public:
+    ScreenDc() : ClientDc(nullptr) {}
+};
+
+// Selects an object into a device context and selects the previous one back when it ends, so
+// a context never still holds an object that is about to be deleted.
 class Selection {
   public:
     Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr) {}
     ~Selection()
     {
-        if (previous_ != nullptr && previous_ != HGDI_ERROR)
+        if (Selected())
             SelectObject(dc_, previous_);
     }
     Selection(const Selection&) = delete;
     Selection& operator=(const Selection&) = delete;
-    [[nodiscard]] bool selected() const { return previous_ != nullptr && previous_ != HGDI_ERROR; }
+    Selection(Selection&& other) noexcept : dc_(other.dc_), previous_(std::exchange(other.previous_, nullptr))
+    {
+    }
+    Selection& operator=(Selection&&) = delete;
+
+    // False when the object could not be selected.
+    [[nodiscard]] bool Selected() const { return previous_ != nullptr && previous_ != HGDI_ERROR; }
 
   private:
     HDC dc_;

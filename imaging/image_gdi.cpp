@@ -18,10 +18,10 @@ bool CxImage::CreateFromHBITMAP(HBITMAP bitmap)
         nullptr)
         return false;
     const ScreenDc screen;
-    if (screen.get() == nullptr)
+    if (screen.Get() == nullptr)
         return false;
     // GDI converts to the block's bit count and, for paletted blocks, writes the palette.
-    if (GetDIBits(screen.get(), bitmap, 0, GetHeight(), firstRow_, reinterpret_cast<BITMAPINFO*>(block_),
+    if (GetDIBits(screen.Get(), bitmap, 0, GetHeight(), firstRow_, reinterpret_cast<BITMAPINFO*>(block_),
                   DIB_RGB_COLORS) == 0) {
         SetLastError("GetDIBits failed");
         return false;
@@ -39,7 +39,7 @@ HBITMAP CxImage::MakeBitmap(HDC dc) const
 
     const MemoryDc memory(nullptr);
     void* bits = nullptr;
-    HBITMAP section = CreateDIBSection(memory.get(), info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP section = CreateDIBSection(memory.Get(), info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (section != nullptr && bits != nullptr)
         std::memcpy(bits, GetBits(0), header_.biSizeImage);
     return section;

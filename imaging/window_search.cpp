@@ -22,13 +22,13 @@ bool FindInWindow(HWND window, HBITMAP templ, POINT* hit, RECT area, bool drawHi
                   std::optional<int> percent)
 {
     const GdiObject<HBITMAP> picture = PictureOf(window, area);
-    const bool found = percent ? FindTemplateFuzzy(picture.get(), templ, hit, *percent)
-                               : FindTemplateExact(picture.get(), templ, hit);
+    const bool found = percent ? FindTemplateFuzzy(picture.Get(), templ, hit, *percent)
+                               : FindTemplateExact(picture.Get(), templ, hit);
     std::optional<WindowDc> dc;
     if (drawHit || drawArea)
         dc.emplace(window);
     if (drawArea)
-        DrawRectOutline(dc->get(), area, AreaOutlinePen);
+        DrawRectOutline(dc->Get(), area, AreaOutlinePen);
     if (found) {
         hit->x += area.left;
         hit->y += area.top;
@@ -36,7 +36,7 @@ bool FindInWindow(HWND window, HBITMAP templ, POINT* hit, RECT area, bool drawHi
             const SIZE size = GetBitmapSize(templ);
             const RECT hitRect{hit->x - size.cx / 2, hit->y - size.cy / 2, hit->x + size.cx / 2,
                                hit->y + size.cy / 2};
-            DrawRectOutline(dc->get(), hitRect, HitOutlinePen);
+            DrawRectOutline(dc->Get(), hitRect, HitOutlinePen);
         }
     }
     return found;
@@ -46,7 +46,7 @@ bool FindResourceTemplate(HWND window, WORD resourceId, POINT* hit, RECT area, b
                           std::optional<int> percent)
 {
     const GdiObject<HBITMAP> templ(LoadTemplateBitmap(resourceId));
-    return FindInWindow(window, templ.get(), hit, area, drawHit, drawArea, percent);
+    return FindInWindow(window, templ.Get(), hit, area, drawHit, drawArea, percent);
 }
 
 } // namespace
@@ -80,5 +80,5 @@ int CountColourInWindow(HWND window, COLORREF colour, RECT area, int tolerance)
     if (window != GetDesktopWindow())
         return CountColourPixelsInArea(CachedCapturePixels(), colour, area, tolerance);
     const GdiObject<HBITMAP> picture = PictureOf(window, area);
-    return CountColourPixels(picture.get(), colour, tolerance);
+    return CountColourPixels(picture.Get(), colour, tolerance);
 }

@@ -23,13 +23,13 @@ namespace {
 class MaskColumns {
   public:
     MaskColumns(HBITMAP mask, int height, COLORREF textColour)
-        : dc_(nullptr), selection_(dc_.get(), mask), height_(height), textColour_(textColour)
+        : dc_(nullptr), selection_(dc_.Get(), mask), height_(height), textColour_(textColour)
     {
     }
     bool operator()(int x) const
     {
         for (int y = 0; y < height_; ++y)
-            if (GetPixel(dc_.get(), x, y) == textColour_)
+            if (GetPixel(dc_.Get(), x, y) == textColour_)
                 return true;
         return false;
     }
@@ -86,16 +86,16 @@ std::string TextRecog::ReadText(RECT rect, COLORREF textColour, COLORREF backgro
     CaptureArea(source_, rect, &captured, false);
     const GdiObject<HBITMAP> capture(captured);
     HBITMAP masked = nullptr;
-    MaskColour(capture.get(), textColour, background, &masked, tolerance);
+    MaskColour(capture.Get(), textColour, background, &masked, tolerance);
     const GdiObject<HBITMAP> mask(masked);
 
     const int height = Height(rect);
     std::string result;
     for (int p = 0;;) {
-        const int s = FindGlyphStart(mask.get(), rect, p, textColour);
+        const int s = FindGlyphStart(mask.Get(), rect, p, textColour);
         if (s == -1)
             break;
-        const int e = FindGlyphEnd(mask.get(), rect, s + 1, textColour);
+        const int e = FindGlyphEnd(mask.Get(), rect, s + 1, textColour);
         if (e == -1)
             break;
 
@@ -107,8 +107,8 @@ std::string TextRecog::ReadText(RECT rect, COLORREF textColour, COLORREF backgro
             const RECT columns{s, 0, e, height - 1};
             POINT first{-1, -1};
             POINT last{-1, -1};
-            hasRows = FindColourPixel(mask.get(), textColour, &first, columns, 0) &&
-                      FindColourPixel(mask.get(), textColour, &last, columns, 1);
+            hasRows = FindColourPixel(mask.Get(), textColour, &first, columns, 0) &&
+                      FindColourPixel(mask.Get(), textColour, &last, columns, 1);
             top = first.y;
             bottom = last.y;
         }
@@ -118,11 +118,11 @@ std::string TextRecog::ReadText(RECT rect, COLORREF textColour, COLORREF backgro
         char c = '.';
         if (hasRows) {
             HBITMAP cropped = nullptr;
-            CropBitmap(mask.get(), {s, top, e, bottom}, &cropped);
+            CropBitmap(mask.Get(), {s, top, e, bottom}, &cropped);
             const GdiObject<HBITMAP> glyph(cropped);
-            c = MatchGlyph(glyph.get(), background, learnMode);
+            c = MatchGlyph(glyph.Get(), background, learnMode);
             if (c == '.' && learnMode)
-                LearnGlyph(glyph.get(), background, LearningPathPrefix(ProgramPath()));
+                LearnGlyph(glyph.Get(), background, LearningPathPrefix(ProgramPath()));
         }
         result += c;
         // Gap 1 restarts at the closing column, which the next glyph may share as its border.

@@ -1,7 +1,7 @@
 #include "supportlib/bug_report_file.h"
 
-#include "framework/gdi_handles.h"
 #include "framework/program_folder.h"
+#include "imaging/gdi_handles.h"
 
 #include <cstdio>
 #include <fstream>
@@ -84,13 +84,13 @@ bool SaveWindowPicture(HWND window, const std::string& path)
         return false;
 
     // Copy what the screen shows of the window, then read it back as 24-bit rows.
-    framework::WindowDC screen(nullptr);
-    framework::MemoryDC memory(screen.Get());
-    framework::UniqueBitmap picture(CreateCompatibleBitmap(screen.Get(), width, height));
+    imaging_gdi::ScreenDc screen;
+    imaging_gdi::MemoryDc memory(screen.Get());
+    imaging_gdi::UniqueBitmap picture(CreateCompatibleBitmap(screen.Get(), width, height));
     if (!screen || !memory || !picture)
         return false;
     {
-        framework::SelectionGuard selection(memory.Get(), picture.Get());
+        imaging_gdi::Selection selection(memory.Get(), picture.Get());
         if (!selection.Selected() ||
             !BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), area.left, area.top, SRCCOPY))
             return false;

@@ -2,8 +2,9 @@
 #include "app/web_pages.h"
 #include "pixels.h"
 #include "resources/resource_ids.h"
-#include "tests/framework/gdi_object_count.h"
-#include "tests/framework/script_runner.h"
+#include "tests/support/gdi_object_count.h"
+#include "tests/support/mouse_input.h"
+#include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(AboutBox, ShowsLinksAndNoticesAndFreesItsFont)
             RECT area = ScreenRectOf(dialog, link);
             EXPECT_TRUE(testing_support::PumpUntil(
                 [&] {
-                    framework::WindowDC screen(nullptr);
+                    imaging_gdi::ScreenDc screen;
                     return testing_support::CountColour(screen.Get(), area, RGB(0, 0, 255)) > 10;
                 },
                 2000))

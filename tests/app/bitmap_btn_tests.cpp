@@ -1,6 +1,7 @@
 #include "app/hand_cursor.h"
 #include "pixels.h"
 #include "skin_test_dialog.h"
+#include "tests/support/mouse_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,21 @@
 #include "app/board_preview.h"
 #include "app/state/app_state.h"
-#include "framework/gdi_handles.h"
+#include "imaging/gdi_handles.h"
 #include "pixels.h"
 #include "resources/resource_ids.h"
 #include "solver/solver_state.h"
-#include "tests/framework/gdi_object_count.h"
+#include "tests/support/gdi_object_count.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using framework::MemoryDC;
-using framework::SelectionGuard;
-using framework::UniqueBitmap;
-using framework::UniqueBrush;
-using framework::WindowDC;
+using imaging_gdi::ClientDc;
+using imaging_gdi::MemoryDc;
+using imaging_gdi::ScreenDc;
+using imaging_gdi::Selection;
+using imaging_gdi::UniqueBrush;
 using testing_support::CountDifferences;
 
 namespace {
@@ -26,10 +26,10 @@ constexpr POINT kNone{-1, -1};
 // A display-compatible picture of w x h pixels, filled with one colour.
 HBITMAP SolidPicture(int w, int h, COLORREF colour)
 {
-    WindowDC screen(nullptr);
-    MemoryDC dc(screen.Get());
+    ScreenDc screen;
+    MemoryDc dc(screen.Get());
     const HBITMAP picture = CreateCompatibleBitmap(screen.Get(), w, h);
-    SelectionGuard selection(dc.Get(), picture);
+    Selection selection(dc.Get(), picture);
     const RECT all{0, 0, w, h};
     UniqueBrush brush(CreateSolidBrush(colour));
     FillRect(dc.Get(), &all, brush.Get());
@@ -37,21 +37,8 @@ HBITMAP SolidPicture(int w, int h, COLORREF colour)
 }
 
 // A display-compatible canvas of the preview's size.
-class Canvas {
-  public:
-    Canvas()
-        : screen_(nullptr), dc_(screen_.Get()),
-          bitmap_(CreateCompatibleBitmap(screen_.Get(), kControl.cx, kControl.cy)),
-          selection_(dc_.Get(), bitmap_.Get())
-    {
-    }
-    [[nodiscard]] HDC Dc() const { return dc_.Get(); }
-
-  private:
-    WindowDC screen_;
-    MemoryDC dc_;
-    UniqueBitmap bitmap_;
-    SelectionGuard selection_;
+struct Canvas : testing_support::Canvas {
+    Canvas() : testing_support::Canvas(kControl) {}
 };
 
 bool operator==(POINT a, POINT b)
@@ -393,7 +380,7 @@ TEST_F(BoardPreview, PaintsThroughItsWindowWithoutLeaks)
     UpdateWindow(control);
     EXPECT_TRUE(testing_support::PumpUntil(
         [&] {
-            WindowDC dc(control);
+            ClientDc dc(control);
             return CountDifferences(dc.Get(), 0, 0, expected.Dc(), 0, 0, kControl.cx, kControl.cy) == 0;
         },
         2000));

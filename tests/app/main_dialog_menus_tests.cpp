@@ -8,7 +8,7 @@
 #include "resources/resource_ids.h"
 #include "screen/screen_state.h"
 #include "solver/solver_state.h"
-#include "tests/framework/script_runner.h"
+#include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 #include "tray_call_recorder.h"
 

@@ -8,9 +8,10 @@
 #include "resources/resource_ids.h"
 #include "resources/template_ids.h"
 #include "screen/screen_state.h"
-#include "tests/framework/script_runner.h"
 #include "tests/screen/click_recorder.h"
 #include "tests/screen/template_scene.h"
+#include "tests/support/mouse_input.h"
+#include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -105,14 +106,6 @@ SIZE IconSize(HICON icon)
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
     return SIZE{bitmap.bmWidth, bitmap.bmHeight};
-}
-
-void SendMouseButton(bool down)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &input, sizeof input);
 }
 
 // --- start-up ---
@@ -640,12 +633,12 @@ TEST_P(UserOverrideTest, HoldingTheButtonStillForThreeSecondsStopsAutoPlay)
         d.StepDone = false;
         d.SetTimer(IDT_AUTOPLAY, 50);
         if (c.holdButton)
-            SendMouseButton(true);
+            testing_support::PressLeftButton();
         const DWORD pressed = GetTickCount();
         const bool stopped = PumpUntil([] { return !Playing; }, 5500);
         const DWORD elapsed = GetTickCount() - pressed;
         if (c.holdButton)
-            SendMouseButton(false);
+            testing_support::ReleaseLeftButton();
         EXPECT_EQ(stopped, c.stops) << c.why;
         if (stopped) {
             EXPECT_GE(elapsed, 3000u) << c.why; // never before the 3 s

@@ -3,11 +3,22 @@
 namespace testing_support {
 
 ResourcePicture::ResourcePicture(UINT resourceId)
-    : screen_(nullptr), dc_(screen_.Get()), selection_(dc_.Get(), Load(bitmap_, resourceId))
+    : dc_(screen_.Get()), selection_(dc_.Get(), Load(bitmap_, resourceId))
 {
     BITMAP info{};
     if (bitmap_.GetBitmap(&info))
         size_ = SIZE{info.bmWidth, info.bmHeight};
+}
+
+Canvas::Canvas(SIZE size, std::optional<COLORREF> fill)
+    : dc_(screen_.Get()), bitmap_(CreateCompatibleBitmap(screen_.Get(), size.cx, size.cy)),
+      selection_(dc_.Get(), bitmap_.Get())
+{
+    if (fill) {
+        const RECT all{0, 0, size.cx, size.cy};
+        imaging_gdi::UniqueBrush brush(CreateSolidBrush(*fill));
+        FillRect(dc_.Get(), &all, brush.Get());
+    }
 }
 
 int CountDifferences(HDC a, int ax, int ay, HDC b, int bx, int by, int w, int h)
@@ -33,38 +44,9 @@ int CountColour(HDC dc, RECT area, COLORREF colour)
 bool ShowsPicture(HWND window, UINT resourceId)
 {
     const ResourcePicture picture(resourceId);
-    framework::WindowDC dc(window);
+    imaging_gdi::ClientDc dc(window);
     return picture.Size().cx > 0 &&
            CountDifferences(dc.Get(), 0, 0, picture.Dc(), 0, 0, picture.Size().cx, picture.Size().cy) == 0;
-}
-
-namespace {
-void SendMouse(DWORD flags, POINT screen = {})
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_ABSOLUTE) {
-        input.mi.dx = screen.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = screen.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    SendInput(1, &input, sizeof(INPUT));
-}
-} // namespace
-
-void MoveMouseTo(POINT screen)
-{
-    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
-}
-
-void PressLeftButton()
-{
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-}
-
-void ReleaseLeftButton()
-{
-    SendMouse(MOUSEEVENTF_LEFTUP);
 }
 
 } // namespace testing_support

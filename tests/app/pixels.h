@@ -1,9 +1,11 @@
-// Pixel read-back for the Windows tests: a resource bitmap held in a memory context, pixel
-// comparisons between device contexts, and real mouse input.
+// Pixel read-back for the Windows tests: a resource bitmap or a blank canvas held in a memory
+// context, pixel comparisons between device contexts.
 #pragma once
 
 #include "framework/bitmap.h"
-#include "framework/gdi_handles.h"
+#include "imaging/gdi_handles.h"
+
+#include <optional>
 
 namespace testing_support {
 
@@ -21,10 +23,24 @@ class ResourcePicture {
         return bitmap.GetSafeHandle();
     }
     CBitmap bitmap_;
-    framework::WindowDC screen_;
-    framework::MemoryDC dc_;
-    framework::SelectionGuard selection_;
+    imaging_gdi::ScreenDc screen_;
+    imaging_gdi::MemoryDc dc_;
+    imaging_gdi::Selection selection_;
     SIZE size_{};
+};
+
+// A display-compatible picture selected into a memory context, to paint on and compare;
+// filled with `fill` when given.
+class Canvas {
+  public:
+    explicit Canvas(SIZE size, std::optional<COLORREF> fill = std::nullopt);
+    [[nodiscard]] HDC Dc() const { return dc_.Get(); }
+
+  private:
+    imaging_gdi::ScreenDc screen_;
+    imaging_gdi::MemoryDc dc_;
+    imaging_gdi::UniqueBitmap bitmap_;
+    imaging_gdi::Selection selection_;
 };
 
 // How many pixels of the w x h area at (ax, ay) in `a` differ from the area at (bx, by) in `b`.
@@ -35,10 +51,5 @@ class ResourcePicture {
 
 // Whether `window`'s client area shows the whole picture `resourceId` at its top-left.
 [[nodiscard]] bool ShowsPicture(HWND window, UINT resourceId);
-
-// Real mouse input through SendInput, in screen coordinates.
-void MoveMouseTo(POINT screen);
-void PressLeftButton();
-void ReleaseLeftButton();
 
 } // namespace testing_support

@@ -3,7 +3,7 @@
 #include "app/state/settings_file.h"
 #include "resources/resource_ids.h"
 #include "solver/solver_state.h"
-#include "tests/framework/script_runner.h"
+#include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 
 #include <commctrl.h>

@@ -1,13 +1,13 @@
-#include "framework/gdi_handles.h"
+#include "imaging/gdi_handles.h"
 #include "pixels.h"
 #include "skin_test_dialog.h"
-#include "tests/framework/gdi_object_count.h"
+#include "tests/support/gdi_object_count.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-using framework::WindowDC;
+using imaging_gdi::ClientDc;
 using testing_support::CountColour;
 using testing_support::CountDifferences;
 using testing_support::GdiObjectCount;
@@ -29,7 +29,7 @@ TEST(SkinDialog, ShowsTheSkinExpandedAndItsLowerPartCollapsed)
     int expandedDifferences = -1, collapsedDifferences = -1;
     dialog.RunLaidOut([&](SkinTestDialog& d) {
         const ResourcePicture skin(IDB_SKIN);
-        WindowDC dc(d.GetSafeHwnd());
+        ClientDc dc(d.GetSafeHwnd());
         expandedDifferences = CountDifferences(dc.Get(), 0, 0, skin.Dc(), 0, 0, 227, kButtonsTop);
 
         // Collapsed: the window loses 232 rows and shows the skin from row 232 on.
@@ -63,7 +63,7 @@ TEST(SkinDialog, TextsAppearInTheirSlotsInTheirColours)
         dialog.RunLaidOut([&](SkinTestDialog& d) {
             ASSERT_TRUE(d.SetText(c.slot, "Games: 88", TRUE));
             d.PaintNow();
-            WindowDC dc(d.GetSafeHwnd());
+            ClientDc dc(d.GetSafeHwnd());
             const RECT slot = d.TextRects[c.slot];
             inSlot = CountColour(dc.Get(), slot, c.colour);
             // Outside the slot (above the buttons) the skin is untouched.

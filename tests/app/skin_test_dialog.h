@@ -5,7 +5,7 @@
 #include "app/skin_dialog.h"
 #include "resources/resource_ids.h"
 #include "skin_test_ids.h"
-#include "tests/framework/script_runner.h"
+#include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 
 #include <functional>

@@ -1,14 +1,14 @@
 #include "app/trans_bmp.h"
-#include "framework/gdi_handles.h"
+#include "imaging/gdi_handles.h"
 #include "pixels.h"
-#include "tests/framework/gdi_object_count.h"
+#include "tests/support/gdi_object_count.h"
 
 #include <gtest/gtest.h>
 
-using framework::MemoryDC;
-using framework::SelectionGuard;
-using framework::UniqueBitmap;
-using framework::WindowDC;
+using imaging_gdi::MemoryDc;
+using imaging_gdi::ScreenDc;
+using imaging_gdi::Selection;
+using imaging_gdi::UniqueBitmap;
 using testing_support::GdiObjectCount;
 
 namespace {
@@ -17,32 +17,17 @@ constexpr COLORREF kBoard = RGB(10, 100, 200); // what lies under the picture
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // A display-compatible canvas filled with the board colour.
-class Canvas {
-  public:
-    Canvas(int w, int h)
-        : screen_(nullptr), dc_(screen_.Get()), bitmap_(CreateCompatibleBitmap(screen_.Get(), w, h)),
-          selection_(dc_.Get(), bitmap_.Get())
-    {
-        const RECT all{0, 0, w, h};
-        framework::UniqueBrush brush(CreateSolidBrush(kBoard));
-        FillRect(dc_.Get(), &all, brush.Get());
-    }
-    [[nodiscard]] HDC Dc() const { return dc_.Get(); }
-
-  private:
-    WindowDC screen_;
-    MemoryDC dc_;
-    UniqueBitmap bitmap_;
-    SelectionGuard selection_;
+struct Canvas : testing_support::Canvas {
+    Canvas(int w, int h) : testing_support::Canvas({w, h}, kBoard) {}
 };
 
 // A picture of one row of the given pixels, as the program's bitmaps are (display-compatible).
 HBITMAP PictureRow(std::initializer_list<COLORREF> pixels)
 {
-    WindowDC screen(nullptr);
-    MemoryDC dc(screen.Get());
+    ScreenDc screen;
+    MemoryDc dc(screen.Get());
     const HBITMAP picture = CreateCompatibleBitmap(screen.Get(), static_cast<int>(pixels.size()), 1);
-    SelectionGuard selection(dc.Get(), picture);
+    Selection selection(dc.Get(), picture);
     int x = 0;
     for (const COLORREF colour : pixels)
         SetPixel(dc.Get(), x++, 0, colour);
@@ -82,15 +67,15 @@ TEST(TransBmp, MaskIsWhiteExactlyWhereThePictureIsWhite)
     ASSERT_TRUE(
         picture.Attach(PictureRow({kPixelCases[0].picture, kPixelCases[1].picture, kPixelCases[2].picture,
                                    kPixelCases[3].picture, kPixelCases[4].picture, kPixelCases[5].picture})));
-    WindowDC screen(nullptr);
+    ScreenDc screen;
     UniqueBitmap mask(picture.CreateMask(screen.Get()));
     ASSERT_TRUE(mask);
     BITMAP info{};
     ASSERT_NE(GetObjectA(mask.Get(), sizeof(info), &info), 0);
     EXPECT_EQ(info.bmBitsPixel, 1);
     EXPECT_EQ(info.bmWidth, 6);
-    MemoryDC dc(screen.Get());
-    SelectionGuard selection(dc.Get(), mask.Get());
+    MemoryDc dc(screen.Get());
+    Selection selection(dc.Get(), mask.Get());
     int x = 0;
     for (const PixelCase& c : kPixelCases)
         EXPECT_EQ(GetPixel(dc.Get(), x++, 0), c.transparent ? kWhite : RGB(0, 0, 0)) << c.why;

@@ -1,6 +1,8 @@
 #include "app/tray_icon.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
+#include "tests/support/command_sink.h"
+#include "tests/support/mouse_input.h"
 #include "tests/support/test_window.h"
 #include "tray_call_recorder.h"
 
@@ -64,30 +66,6 @@ TEST_F(TrayIconWindow, RestoreShowsTheWindowAndRemovesTheIcon)
     EXPECT_EQ(shellCalls()[0].message, static_cast<DWORD>(NIM_DELETE));
 }
 
-// Records the commands that reach a window.
-class CommandSink : public CWnd {
-  public:
-    std::vector<UINT> commands;
-
-  protected:
-    [[nodiscard]] const MessageMap* GetMessageMap() const override
-    {
-        static const MessageEntry entries[] = {
-            OnMessage<&CommandSink::OnCommandMessage>(WM_COMMAND), // bool (WPARAM, LPARAM, LRESULT&)
-        };
-        static const MessageMap map = MakeMessageMap(CWnd::GetMessageMap(), entries);
-        return &map;
-    }
-
-  private:
-    bool OnCommandMessage(WPARAM wParam, LPARAM, LRESULT& result)
-    {
-        commands.push_back(LOWORD(wParam));
-        result = 0;
-        return true;
-    }
-};
-
 RECT shownMenu{};
 // Once the menu shows, note where it is and click the item `clickItem` rows down.
 int clickRow = 0;
@@ -102,16 +80,7 @@ void CALLBACK ClickTrayMenuItem(HWND window, UINT, UINT_PTR timer, DWORD)
     RECT item{};
     GetMenuItemRect(nullptr, menu, clickRow, &item);
     const POINT target{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT click[3] = {};
-    for (INPUT& input : click)
-        input.type = INPUT_MOUSE;
-    click[0].mi.dx = target.x * 65535 / (width - 1);
-    click[0].mi.dy = target.y * 65535 / (height - 1);
-    click[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    click[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    click[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(3, click, sizeof(INPUT));
+    testing_support::ClickAt(target);
 }
 
 TEST(TrayMenu, OpensAtTheCursorAndSendsTheChosenCommand)
@@ -122,7 +91,7 @@ TEST(TrayMenu, OpensAtTheCursorAndSendsTheChosenCommand)
     } cases[] = {{0, ID_TRAY_RESTORE}, {2, ID_TRAY_OPTIONS}, {4, ID_APP_EXIT}};
     for (const auto& c : cases) {
         testing_support::TestWindow window("TessaroTrayMenuTest", {100, 100, 300, 200});
-        CommandSink sink;
+        testing_support::CommandSink sink;
         ASSERT_TRUE(sink.SubclassWindow(window.handle()));
         const POINT cursor{600, 500};
         SetCursorPos(cursor.x, cursor.y);

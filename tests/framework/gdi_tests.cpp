@@ -1,19 +1,20 @@
 #include "framework/bitmap.h"
-#include "framework/gdi_handles.h"
 #include "framework/paint_dc.h"
-#include "gdi_object_count.h"
+#include "imaging/gdi_handles.h"
 #include "resources/resource_ids.h"
+#include "tests/support/gdi_object_count.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using framework::MemoryDC;
-using framework::SelectionGuard;
-using framework::UniqueBitmap;
-using framework::UniquePen;
-using framework::WindowDC;
+using imaging_gdi::ClientDc;
+using imaging_gdi::MemoryDc;
+using imaging_gdi::ScreenDc;
+using imaging_gdi::Selection;
+using imaging_gdi::UniqueBitmap;
+using imaging_gdi::UniquePen;
 using testing_support::PumpPending;
 using testing_support::TestWindow;
 
@@ -54,14 +55,14 @@ TEST(GdiOwners, DeleteWhatTheyHoldExactlyOnce)
 
 TEST(GdiOwners, SelectionIsUndoneBeforeTheObjectGoes)
 {
-    WindowDC screen(nullptr);
-    MemoryDC dc(screen.Get());
+    ScreenDc screen;
+    MemoryDc dc(screen.Get());
     UniqueBitmap first(CreateCompatibleBitmap(screen.Get(), 4, 4));
     UniqueBitmap second(CreateCompatibleBitmap(screen.Get(), 4, 4));
-    SelectionGuard outer(dc.Get(), first.Get());
+    Selection outer(dc.Get(), first.Get());
     ASSERT_TRUE(outer.Selected());
     {
-        SelectionGuard inner(dc.Get(), second.Get());
+        Selection inner(dc.Get(), second.Get());
         EXPECT_EQ(GetCurrentObject(dc.Get(), OBJ_BITMAP), second.Get());
     }
     EXPECT_EQ(GetCurrentObject(dc.Get(), OBJ_BITMAP), first.Get());
@@ -141,7 +142,7 @@ class PaintedWindow : public CWnd {
         FillRect(dc.GetSafeHdc(), &client, brush.Get());
         ++paints;
     }
-    using UniqueBrush = framework::UniqueBrush;
+    using UniqueBrush = imaging_gdi::UniqueBrush;
 };
 
 TEST(PaintDC, PaintsThroughTheSubclassedWindowAndValidatesIt)
@@ -157,7 +158,7 @@ TEST(PaintDC, PaintsThroughTheSubclassedWindowAndValidatesIt)
     RECT update{};
     EXPECT_FALSE(GetUpdateRect(window.handle(), &update, FALSE)) << "EndPaint validated the window";
     EXPECT_EQ(GdiObjectCount(), before);
-    WindowDC own(window.handle());
+    ClientDc own(window.handle());
     EXPECT_EQ(GetPixel(own.Get(), 10, 10), RGB(200, 30, 40));
     PumpPending();
 }

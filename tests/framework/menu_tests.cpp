@@ -1,6 +1,8 @@
 #include "framework/popup_menu.h"
 #include "framework_test_ids.h"
 
+#include "tests/support/command_sink.h"
+#include "tests/support/mouse_input.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -32,34 +34,10 @@ TEST(PopupMenu, LoadsFromResourcesAndIsDestroyedWithItsOwner)
 
 namespace {
 
-// Records the commands that reach a window.
-class CommandSink : public CWnd {
-  public:
-    std::vector<UINT> commands;
-
-  protected:
-    [[nodiscard]] const MessageMap* GetMessageMap() const override
-    {
-        static const MessageEntry entries[] = {
-            OnMessage<&CommandSink::OnCommandMessage>(WM_COMMAND), // bool (WPARAM, LPARAM, LRESULT&)
-        };
-        static const MessageMap map = MakeMessageMap(CWnd::GetMessageMap(), entries);
-        return &map;
-    }
-
-  private:
-    bool OnCommandMessage(WPARAM wParam, LPARAM, LRESULT& result)
-    {
-        commands.push_back(LOWORD(wParam));
-        result = 0;
-        return true;
-    }
-};
-
 TEST(PopupMenu, ChosenItemIsSentToTheOwner)
 {
     testing_support::TestWindow window("TessaroMenuTest", {100, 100, 300, 200});
-    CommandSink sink;
+    testing_support::CommandSink sink;
     ASSERT_TRUE(sink.SubclassWindow(window.handle()));
     SetForegroundWindow(window.handle());
     testing_support::PumpUntil([&] { return GetForegroundWindow() == window.handle(); }, 2000);
@@ -74,16 +52,7 @@ TEST(PopupMenu, ChosenItemIsSentToTheOwner)
         RECT r;
         GetWindowRect(popup, &r);
         const POINT target{(r.left + r.right) / 2, r.top + (r.bottom - r.top) * 3 / 4};
-        const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-        INPUT click[3] = {};
-        for (INPUT& input : click)
-            input.type = INPUT_MOUSE;
-        click[0].mi.dx = target.x * 65535 / (width - 1);
-        click[0].mi.dy = target.y * 65535 / (height - 1);
-        click[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        click[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        click[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(3, click, sizeof(INPUT));
+        testing_support::ClickAt(target);
     });
     EXPECT_TRUE(menu.TrackPopupMenu(0, TPM_LEFTALIGN | TPM_TOPALIGN, 150, 150, &sink));
     testing_support::PumpUntil([&] { return !sink.commands.empty(); }, 2000);

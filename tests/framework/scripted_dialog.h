@@ -4,7 +4,7 @@
 
 #include "framework/controls.h"
 #include "framework_test_ids.h"
-#include "script_runner.h"
+#include "tests/support/script_runner.h"
 
 #include <commctrl.h>
 

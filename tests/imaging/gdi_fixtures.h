@@ -1,13 +1,11 @@
 // GDI helpers of the Windows imaging tests: bitmaps of known pixels, pictures painted onto
-// windows, and the number of live GDI objects of the process.
+// windows, and waiting for the screen to show them.
 #pragma once
 
 #include "imaging/image.h"
 #include "tests/imaging/image_fixtures.h"
 #include "tests/support/test_window.h"
 
-#include <cstdint>
-#include <intrin.h>
 #include <vector>
 
 namespace imaging_test {
@@ -104,41 +102,6 @@ inline bool WaitForScreen(RECT rect, const std::function<bool(const CxImage&)>& 
             return shows(picture);
         },
         timeoutMs);
-}
-
-// Live GDI objects of this process. GetGuiResources answers on Windows; Wine leaves it a
-// stub returning 0, so there the entries in use of the process's GDI handle table (the
-// PEB's GdiSharedHandleTable, 24-byte entries whose type byte is non-zero when used) are
-// counted instead.
-inline int LiveGdiObjects()
-{
-    const DWORD reported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (reported != 0)
-        return static_cast<int>(reported);
-    struct Entry {
-        std::uint64_t object;
-        std::uint32_t owner;
-        std::uint16_t unique;
-        std::uint8_t type;
-        std::uint8_t flags;
-        std::uint64_t user;
-    };
-    static_assert(sizeof(Entry) == 24);
-#ifdef __GNUC__
-#pragma GCC diagnostic push // GCC takes the gs-relative read for an access at address 0x60
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#endif
-    const auto* peb = reinterpret_cast<const BYTE*>(__readgsqword(0x60)); // the TEB's PEB pointer
-#ifdef __GNUC__
-#pragma GCC diagnostic pop
-#endif
-    const auto* table = *reinterpret_cast<const Entry* const*>(peb + 0xF8);
-    if (table == nullptr)
-        return -1;
-    int used = 0;
-    for (int i = 0; i < 0x10000; ++i)
-        used += table[i].type != 0 ? 1 : 0;
-    return used;
 }
 
 } // namespace imaging_test

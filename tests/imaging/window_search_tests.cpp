@@ -3,6 +3,7 @@
 #include "imaging/search.h"
 #include "tests/imaging/fixtures/imaging_test_resources.h"
 #include "tests/imaging/gdi_fixtures.h"
+#include "tests/support/gdi_object_count.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,10 @@ namespace {
 
 using imaging_test::BitmapColourAt;
 using imaging_test::DrawPicture;
-using imaging_test::LiveGdiObjects;
 using imaging_test::MakeRgbDib;
 using imaging_test::Noise;
 using imaging_test::Paint24;
+using testing_support::GdiObjectCount;
 using testing_support::TestWindow;
 
 constexpr RECT kWindowRect{50, 40, 450, 340}; // 400 x 300 window points
@@ -229,11 +230,11 @@ TEST_F(WindowSearchTest, NoGdiObjectOutlivesItsOperation)
         CaptureWindowRect(window(), &CachedWindowCapture);
     };
     round(); // the first round makes the lazily created stock objects
-    const int before = LiveGdiObjects();
-    ASSERT_GT(before, 0);
+    const DWORD before = GdiObjectCount();
+    ASSERT_GT(before, 0u);
     for (int i = 0; i < 1000; ++i)
         round();
-    EXPECT_EQ(LiveGdiObjects(), before);
+    EXPECT_EQ(GdiObjectCount(), before);
     DeleteObject(small);
     DeleteObject(templ);
 }

@@ -9,6 +9,7 @@
 #include "screen/screen_status.h"
 #include "solver/solver_state.h"
 #include "template_scene.h"
+#include "tests/support/mouse_input.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +61,7 @@ class HeldPrimaryButton {
   private:
     static void Send(DWORD flag, bool down)
     {
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = flag;
-        SendInput(1, &input, sizeof input);
+        testing_support::SendMouseButtons(flag);
         EXPECT_TRUE(testing_support::PumpUntil([&] { return IsMouseButtonDown(0) == down; }));
     }
 };

@@ -5,6 +5,7 @@
 #include "screen/mouse_input.h"
 #include "screen/screen_state.h"
 #include "solver/solver_state.h"
+#include "tests/support/mouse_input.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -145,15 +146,11 @@ TEST_F(PlayClicksTest, NothingIsClickedWhenThePlayStepMustNotTouchTheMouse)
 
 TEST_F(PlayClicksTest, TheUsersHeldButtonKeepsEveryClickAway)
 {
-    INPUT press{};
-    press.type = INPUT_MOUSE;
-    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     MoveMouseTo(900, 700);
-    SendInput(1, &press, sizeof press);
+    testing_support::PressLeftButton();
     ASSERT_TRUE(IsMouseButtonDown(0));
     EXPECT_TRUE(screen.PlayClicks({5}));
-    press.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &press, sizeof press);
+    testing_support::ReleaseLeftButton();
     EXPECT_TRUE(Presses().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "click_recorder.h"
 #include "screen/mouse_input.h"
+#include "tests/support/mouse_input.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -216,15 +217,6 @@ TEST_F(BrowserClicks, WithSwappedButtonsTheLeftClickIsSentAsTheRightButton)
     EXPECT_EQ(view.Count(WM_LBUTTONDOWN), 0);
 }
 
-// The user's buttons, pressed as input so the asynchronous key state sees them.
-void PressPhysical(DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof(INPUT));
-}
-
 TEST(IsMouseButtonDown, ReadsThePrimaryButtonWhicheverSideItIsOn)
 {
     TestWindow pad("TessaroButtonPad", {600, 600, 700, 700});
@@ -248,11 +240,11 @@ TEST(IsMouseButtonDown, ReadsThePrimaryButtonWhicheverSideItIsOn)
             swap = std::make_unique<SwappedMouseButtons>();
         EXPECT_FALSE(IsMouseButtonDown(0)) << c.why;
         EXPECT_FALSE(IsMouseButtonDown(1)) << c.why;
-        PressPhysical(c.down);
+        testing_support::SendMouseButtons(c.down);
         EXPECT_EQ(IsMouseButtonDown(0), c.primary) << c.why;
         EXPECT_EQ(IsMouseButtonDown(1), !c.primary) << c.why;
         EXPECT_EQ(IsMouseButtonDown(7), !c.primary) << c.why << ": any other value is the secondary button";
-        PressPhysical(c.up);
+        testing_support::SendMouseButtons(c.up);
         EXPECT_FALSE(IsMouseButtonDown(0)) << c.why;
         testing_support::PumpPending();
     }

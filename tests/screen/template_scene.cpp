@@ -28,10 +28,10 @@ void PaintScene(HDC dc, RECT client, const std::vector<PastedTemplate>& template
     }
     for (const PastedTemplate& piece : templates) {
         const GdiObject<HBITMAP> bitmap(LoadTemplateBitmap(piece.id));
-        const SIZE size = GetBitmapSize(bitmap.get());
+        const SIZE size = GetBitmapSize(bitmap.Get());
         const MemoryDc memory(dc);
-        const Selection selected(memory.get(), bitmap.get());
-        BitBlt(dc, piece.topLeft.x, piece.topLeft.y, size.cx, size.cy, memory.get(), 0, 0, SRCCOPY);
+        const Selection selected(memory.Get(), bitmap.Get());
+        BitBlt(dc, piece.topLeft.x, piece.topLeft.y, size.cx, size.cy, memory.Get(), 0, 0, SRCCOPY);
     }
 }
 
@@ -40,7 +40,7 @@ void PaintScene(HDC dc, RECT client, const std::vector<PastedTemplate>& template
 SIZE TemplateSize(WORD id)
 {
     const GdiObject<HBITMAP> bitmap(LoadTemplateBitmap(id));
-    return GetBitmapSize(bitmap.get());
+    return GetBitmapSize(bitmap.Get());
 }
 
 POINT TemplateHit(WORD id, POINT topLeft)

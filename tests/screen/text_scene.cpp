@@ -70,7 +70,7 @@ std::uint32_t PixelsCrc(HWND window, RECT rect)
     CaptureScreenRect(window, rect, &picture, false);
     const imaging_gdi::GdiObject<HBITMAP> owner(picture);
     std::uint32_t crc = 0;
-    BitmapCrc(owner.get(), &crc);
+    BitmapCrc(owner.Get(), &crc);
     return crc;
 }
 

@@ -14,6 +14,10 @@ import struct
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import bmp  # noqa: E402  (tools/bmp.py)
+
 # ---------------------------------------------------------------------------------------------
 # Pictures: rows of (r, g, b) tuples, row 0 at the top.
 
@@ -50,19 +54,9 @@ class Picture:
 
 
 def bmp_bytes(picture):
-    """A bottom-up 24-bit BMP (BGR, rows padded to 4 bytes), as LoadBitmap reads it."""
-    stride = (picture.width * 3 + 3) & ~3
-    image = bytearray()
-    for row in reversed(picture.pixels):
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        line += bytes(stride - len(line))
-        image += line
-    info = struct.pack('<IiiHHIIiiII', 40, picture.width, picture.height, 1, 24, 0, len(image),
-                       2835, 2835, 0, 0)
-    header = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(image), 0, 0, 14 + len(info))
-    return header + info + bytes(image)
+    """The picture as a 24-bit BMP at 72 dots per inch."""
+    return bmp.bmp_bytes(picture.width, picture.height, lambda x, y: picture.pixels[y][x],
+                         pixels_per_metre=2835)
 
 
 def ico_bytes(images):

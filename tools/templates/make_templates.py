@@ -12,8 +12,11 @@ and painter, a painter taking (x, y) and returning (red, green, blue).
 With --check it writes nothing and fails when a committed file differs from what it would write.
 """
 import os
-import struct
 import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from bmp import bmp_bytes  # noqa: E402  (tools/bmp.py)
 
 # --- colours (red, green, blue) -------------------------------------------------------------
 DARK_BLUE = (20, 40, 110)
@@ -191,17 +194,6 @@ TEMPLATES = {
     177: (20, 14, button(BUTTON_TEAL, arrow)),
     178: (20, 14, button((0, 130, 140), arrow)),
 }
-
-
-def bmp_bytes(width, height, paint):
-    stride = (width * 3 + 3) // 4 * 4
-    rows = b""
-    for y in reversed(range(height)):  # BMP rows run bottom-up
-        row = b"".join(bytes((b, g, r)) for r, g, b in (paint(x, y) for x in range(width)))
-        rows += row + b"\0" * (stride - len(row))
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 3780, 3780, 0, 0)
-    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(rows), 0, 0, 14 + len(info))
-    return header + info + rows
 
 
 def outputs():
