@@ -88,9 +88,10 @@ std::string SaveScreenPicture(const std::string& name)
 {
     const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
     HBITMAP picture = nullptr;
-    if (!CaptureScreenRect(GetDesktopWindow(), screen, &picture, false))
+    const bool captured = CaptureScreenRect(GetDesktopWindow(), screen, &picture, false);
+    const imaging_gdi::GdiObject<HBITMAP> owner(picture); // ours even when the copy failed
+    if (!captured)
         return {};
-    const imaging_gdi::GdiObject<HBITMAP> owner(picture);
     const std::string path = ProgramFolder() + name + ".bmp";
-    return SaveBitmapFile(owner.get(), path.c_str()) ? path : std::string{};
+    return SaveBitmapFile(owner.Get(), path.c_str()) ? path : std::string{};
 }

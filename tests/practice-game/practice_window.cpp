@@ -25,12 +25,12 @@ PracticeWindow* WindowObject(HWND window)
 void PasteTemplate(HDC dc, WORD id, POINT centre)
 {
     const imaging_gdi::GdiObject<HBITMAP> bitmap(LoadTemplateBitmap(id));
-    if (!bitmap.get())
+    if (!bitmap.Get())
         return;
-    const SIZE size = GetBitmapSize(bitmap.get());
+    const SIZE size = GetBitmapSize(bitmap.Get());
     const imaging_gdi::MemoryDc memory(dc);
-    const imaging_gdi::Selection selected(memory.get(), bitmap.get());
-    BitBlt(dc, centre.x - size.cx / 2, centre.y - size.cy / 2, size.cx, size.cy, memory.get(), 0, 0, SRCCOPY);
+    const imaging_gdi::Selection selected(memory.Get(), bitmap.Get());
+    BitBlt(dc, centre.x - size.cx / 2, centre.y - size.cy / 2, size.cx, size.cy, memory.Get(), 0, 0, SRCCOPY);
 }
 
 void ShowPicture(HDC dc, const PagePicture& page)
