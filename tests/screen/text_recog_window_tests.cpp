@@ -136,23 +136,32 @@ class LearningMode : public testing::Test {
     void SetUp() override
     {
         ResetScreenState();
-        std::filesystem::remove_all("unknown");
-        std::filesystem::create_directory("unknown");
+        // Pictures go where the program's path says (cut at its last upper-case R, which a
+        // checkout's path may or may not hold); the folder is made here and only removed when
+        // this test made it.
+        madeFolder = std::filesystem::create_directory(folder);
         DebugLogFilePath = logPath.string();
     }
     void TearDown() override
     {
-        std::filesystem::remove_all("unknown");
+        if (madeFolder)
+            std::filesystem::remove_all(folder);
         std::filesystem::remove(logPath);
         ResetScreenState();
     }
+    [[nodiscard]] std::filesystem::path Picture(int number) const
+    {
+        return LearnedGlyphPath(prefix, number);
+    }
+    const std::string prefix = LearningPathPrefix(ProgramPath());
+    const std::filesystem::path folder = prefix.substr(0, prefix.rfind('\\') + 1);
     const std::filesystem::path logPath = std::filesystem::temp_directory_path() / "tessaro_learning_log.txt";
+    bool madeFolder = false;
 };
 
 TEST_F(LearningMode, StoresEachUnknownGlyphOnceWithOneLogLine)
 {
-    // The test program's path holds no upper-case R, so pictures go to unknown\ here.
-    ASSERT_EQ(ProgramPath().find('R'), std::string::npos) << ProgramPath();
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     TextScene scene;
     const GlyphArt blob = {".##.", ".##.", ".#.."};
     const GlyphArt bar = {".#.", ".#.", ".#."};
@@ -164,11 +173,11 @@ TEST_F(LearningMode, StoresEachUnknownGlyphOnceWithOneLogLine)
     recog.SetSource(scene.window(), GlyphSectionDigits);
     EXPECT_EQ(recog.ReadText({0, 10, 200, 45}, White, 0x000000, true, 5, 1, true), "3...");
     EXPECT_EQ(LearnedGlyphCount, 2);
-    EXPECT_TRUE(std::filesystem::exists("unknown/new_lett_1.bmp"));
-    EXPECT_TRUE(std::filesystem::exists("unknown/new_lett_2.bmp"));
-    EXPECT_FALSE(std::filesystem::exists("unknown/new_lett_3.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(Picture(1)));
+    EXPECT_TRUE(std::filesystem::exists(Picture(2)));
+    EXPECT_FALSE(std::filesystem::exists(Picture(3)));
     // The 4 x 3 glyph picture as a 24-bit BMP: 54 header bytes and three rows of 12 bytes.
-    EXPECT_EQ(std::filesystem::file_size("unknown/new_lett_1.bmp"), 90u);
+    EXPECT_EQ(std::filesystem::file_size(Picture(1)), 90u);
 
     // The glyph pictures are the white-on-black crops with their border columns.
     std::ostringstream expected;
@@ -184,7 +193,7 @@ TEST_F(LearningMode, StoresEachUnknownGlyphOnceWithOneLogLine)
     scene.Show({{word, White, {10, 40}}});
     EXPECT_EQ(recog.ReadText({0, 10, 200, 45}, White, 0x000000, true, 5, 1, true), "3....");
     EXPECT_EQ(LearnedGlyphCount, 3);
-    EXPECT_TRUE(std::filesystem::exists("unknown/new_lett_3.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(Picture(3)));
     const std::string log = ReadFile(logPath);
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
 }
