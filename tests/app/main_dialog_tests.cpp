@@ -248,7 +248,7 @@ TEST_F(MainDialogTest, MonitoringWithoutAGameSaysSoAndBugReportWindowPausesIt)
     MainDialog dialog;
     dialog.RunScript([](MainDialog& d) {
         // The real 500 ms timer: no browser with the game exists in the test desktop.
-        EXPECT_TRUE(PumpUntil([&] { return d.Text(TXT_STATUS) == "Game Not Found"; }, 3000));
+        EXPECT_TRUE(PumpUntil([&] { return d.Text(TXT_STATUS) == "Game Not Found"; }));
 
         // While the support library's bug-report window is open nothing is read or written.
         TestWindow bugReport("libBRDlg", RECT{600, 400, 700, 460});
@@ -312,11 +312,12 @@ TEST_F(MainDialogTest, PlayHintWhoseStartFailsLeavesNoOneShotBehind)
 // A game screen the reader recognises, in a titled window the window search takes.
 struct ShownGame {
     TemplateScene scene;
+    bool shown = false; // the screen showed the scene before the dialog opened over its corner
 
     ShownGame()
     {
         // Right of the main dialog, which stands at the screen's top-left corner.
-        scene.Show({{IDB_PINK_PANEL, POINT{420, 300}}});
+        shown = scene.Show({{IDB_PINK_PANEL, POINT{420, 300}}});
         SetWindowTextA(scene.window(), "Match three - Chromium");
     }
     // Runs location passes until two in a row find the game area: each pass searches one
@@ -343,6 +344,7 @@ TEST_F(MainDialogTest, StartingAutoPlayArmsItsTimersAndStoppingEndsThem)
     };
     for (const auto& c : cases) {
         ShownGame game;
+        ASSERT_TRUE(game.shown);
         MainDialog dialog;
         dialog.RunScript([&](MainDialog& d) {
             ASSERT_TRUE(ShownGame::Locate(d)) << c.why;
@@ -459,7 +461,7 @@ TEST_F(MainDialogTest, SolverWaitPollsUntilTheSearchEnds)
         d.StepDone = false;
         EngineThinking.store(1);
         d.SetTimer(IDT_AUTOPLAY_WAIT, 20);
-        PumpUntil([] { return false; }, 200);
+        ASSERT_TRUE(testing_support::PumpUntilTimerRan(d.Window(), IDT_AUTOPLAY_WAIT, 3));
         EXPECT_FALSE(d.StepDone);
         EXPECT_TRUE(d.TimerArmed(IDT_AUTOPLAY_WAIT)); // still polling
         d.KillTimer(IDT_AUTOPLAY_WAIT);
@@ -468,7 +470,7 @@ TEST_F(MainDialogTest, SolverWaitPollsUntilTheSearchEnds)
         // The search ends without a move: nothing is played, the step is done, and with
         // auto-play stopped no round is armed.
         EngineThinking.store(0);
-        EXPECT_TRUE(PumpUntil([&] { return d.StepDone; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return d.StepDone; }));
         EXPECT_FALSE(d.TimerArmed(IDT_AUTOPLAY_WAIT));
         EXPECT_FALSE(d.TimerArmed(IDT_AUTOPLAY));
     });
@@ -503,7 +505,7 @@ TEST_F(MainDialogTest, SolverWaitWithoutAMoveClicksNothingAndArmsTheNextRound)
         OneShot = true;
         d.StepDone = false;
         d.SetTimer(IDT_AUTOPLAY_WAIT, 20);
-        ASSERT_TRUE(PumpUntil([&] { return d.StepDone; }, 5000));
+        ASSERT_TRUE(PumpUntil([&] { return d.StepDone; }));
         EXPECT_EQ(game.clicks.Count(WM_LBUTTONDOWN), 0);
         EXPECT_TRUE(Playing);
         EXPECT_TRUE(OneShot); // a one-move run ends only after its move or after 3 s
@@ -589,7 +591,7 @@ TEST_F(MainDialogTest, KeepForegroundBringsTheGameBackAfterOneWait)
 
         d.OnTimer(IDT_KEEP_FOREGROUND); // lost: wait 3 s first
         EXPECT_TRUE(d.KeepForeground.Waiting);
-        PumpUntil([] { return false; }, 200);
+        testing_support::PumpPending();
         EXPECT_EQ(GetForegroundWindow(), other.handle());
 
         d.OnTimer(IDT_KEEP_FOREGROUND); // still lost: brought back

@@ -52,33 +52,36 @@ class PracticeGameTest : public ::testing::Test {
         ResetAppState();
     }
 
-    // Analyses until the reader reports `kind`, pausing briefly between passes (the game's
-    // pixels reach the screen a little after it paints).
-    [[nodiscard]] bool AnalyseUntilKind(GameScreen& screen, int kind, ScreenStatus* status = nullptr)
+    // Analyses until the reader reports `kind`; each pass reads the screen only once it shows
+    // the game's latest picture (a pass may resize the page view, which repaints it).
+    [[nodiscard]] static bool AnalyseUntilKind(GameScreen& screen, const PracticeGameProcess& game, int kind,
+                                               ScreenStatus* status = nullptr)
     {
         for (int pass = 0; pass < kLocatePasses; ++pass) {
+            if (!game.WaitUntilShown())
+                return false;
             const ScreenStatus seen = screen.Analyse();
             if (ScreenKind == kind) {
                 if (status != nullptr)
                     *status = seen;
                 return true;
             }
-            PumpUntil([] { return false; }, 50);
         }
         return false;
     }
 
-    // Analyses until the reading matches the game's own state file (the screen may still show
-    // the previous board for a moment after a swap).
-    [[nodiscard]] bool ReadsGameBoard(GameScreen& screen, const PracticeGameProcess& game)
+    // Analyses the shown board until the reading matches the game's own state file (the
+    // reader keeps the better of two readings, so a changed board can take a second pass).
+    [[nodiscard]] static bool ReadsGameBoard(GameScreen& screen, const PracticeGameProcess& game)
     {
-        return PumpUntil(
-            [&] {
-                (void)screen.Analyse();
-                return ScreenKind == kBoardScreenKind &&
-                       BoardDigits(RecognisedBoard) == game.State()["board"];
-            },
-            5000);
+        for (int pass = 0; pass < kLocatePasses; ++pass) {
+            if (!game.WaitUntilShown())
+                return false;
+            (void)screen.Analyse();
+            if (ScreenKind == kBoardScreenKind && BoardDigits(RecognisedBoard) == game.State()["board"])
+                return true;
+        }
+        return false;
     }
 
     static std::string BoardDigits(const Board& board)
@@ -101,10 +104,10 @@ class PracticeGameTest : public ::testing::Test {
     }
 
     // Recognises the board and lets the engine search it: the move points are then set.
-    [[nodiscard]] bool FindMoveOnBoard(GameScreen& screen, Engine& engine)
+    [[nodiscard]] static bool FindMoveOnBoard(GameScreen& screen, const PracticeGameProcess& game, Engine& engine)
     {
         ScreenStatus status;
-        return AnalyseUntilKind(screen, kBoardScreenKind, &status) && EngineFindsMove(engine, status);
+        return AnalyseUntilKind(screen, game, kBoardScreenKind, &status) && EngineFindsMove(engine, status);
     }
 
     // One play step as the dialog's one-move run does it, with the game in front; false
@@ -112,7 +115,7 @@ class PracticeGameTest : public ::testing::Test {
     [[nodiscard]] static bool PlayInFront(GameScreen& screen, const ActionList& actions)
     {
         screen.BringToFront();
-        if (!PumpUntil([&] { return screen.IsForeground(); }, 3000))
+        if (!PumpUntil([&] { return screen.IsForeground(); }))
             return false;
         Playing = true;
         OneShot = true; // a one-move run plays the move as soon as it is found
@@ -128,9 +131,8 @@ TEST_F(PracticeGameTest, TheGameWindowIsFoundAndItsBoardScreenRecognisedAtTheBoa
     GameScreen screen;
     bool located = false;
     for (int pass = 0; pass < kLocatePasses && !located; ++pass) {
+        ASSERT_TRUE(game.WaitUntilShown());
         located = screen.Locate();
-        if (!located)
-            PumpUntil([] { return false; }, 50);
     }
     ASSERT_TRUE(located);
     EXPECT_EQ(screen.gameWindow, game.top());
@@ -154,14 +156,13 @@ TEST_F(PracticeGameTest, APageViewOfAnotherSizeIsBroughtToTheSizeTheBoardIsReadA
         GetClientRect(game.view(), &view);
         return std::pair{view.right, view.bottom};
     };
-    // One location pass every 100 ms, as the program's timer paces them, so the game has
-    // time to repaint at each new size.
+    // Each location pass reads the screen once it shows the game's picture at its present size.
     for (int pass = 0; pass < 40 && viewSize() != std::pair{848L, 600L}; ++pass) {
+        ASSERT_TRUE(game.WaitUntilShown());
         (void)screen.Locate();
-        PumpUntil([] { return false; }, 100);
     }
     ASSERT_EQ(viewSize(), (std::pair{848L, 600L}));
-    ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind));
+    ASSERT_TRUE(AnalyseUntilKind(screen, game, kBoardScreenKind));
     EXPECT_EQ(BoardDigits(RecognisedBoard), game.State()["board"]);
 }
 
@@ -172,7 +173,7 @@ TEST_F(PracticeGameTest, TheBoardAndTheMovesLeftReadBackExactlyAsTheGameHoldsThe
         ASSERT_TRUE(game.Started());
         GameScreen screen;
         ScreenStatus status;
-        ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind, &status)) << seed;
+        ASSERT_TRUE(AnalyseUntilKind(screen, game, kBoardScreenKind, &status)) << seed;
         EXPECT_EQ(status, EmptyScreenStatus) << "no button shows on the board";
         ASSERT_EQ(RecognisedBoard.size(), 81);
         EXPECT_EQ(BoardDigits(RecognisedBoard), game.State()["board"]) << seed;
@@ -196,7 +197,7 @@ TEST_F(PracticeGameTest, TheEnginesMovePlayedWithRealClicksSwapsPiecesInTheGame)
     ASSERT_TRUE(game.Started());
     GameScreen screen;
     Engine engine;
-    ASSERT_TRUE(FindMoveOnBoard(screen, engine));
+    ASSERT_TRUE(FindMoveOnBoard(screen, game, engine));
     const std::string before = game.State()["board"];
     ASSERT_EQ(BoardDigits(RecognisedBoard), before);
     const POINT first = MovePoints[0].Load();
@@ -205,7 +206,7 @@ TEST_F(PracticeGameTest, TheEnginesMovePlayedWithRealClicksSwapsPiecesInTheGame)
     ASSERT_TRUE(apart == 71 || apart == 63) << "the move swaps neighbours";
 
     ASSERT_TRUE(PlayInFront(screen, {ActionMove}));
-    ASSERT_TRUE(game.WaitForState(StateIs("swaps", "1"), 5000))
+    ASSERT_TRUE(game.WaitForState(StateIs("swaps", "1"), testing_support::kDeadlineMs))
         << "swaps " << game.StateNumber("swaps") << ", rejected " << game.StateNumber("rejected");
     EXPECT_EQ(game.StateNumber("rejected"), 0);
     EXPECT_EQ(game.StateNumber("moves_left"), 19);
@@ -222,22 +223,22 @@ TEST_F(PracticeGameTest, TheLastMoveEndsTheGameAndTheEndScreensNextButtonStartsT
     ASSERT_TRUE(game.Started());
     GameScreen screen;
     Engine engine;
-    ASSERT_TRUE(FindMoveOnBoard(screen, engine));
+    ASSERT_TRUE(FindMoveOnBoard(screen, game, engine));
     ASSERT_TRUE(PlayInFront(screen, {ActionMove}));
-    ASSERT_TRUE(game.WaitForState(StateIs("screen", "end"), 5000));
+    ASSERT_TRUE(game.WaitForState(StateIs("screen", "end"), testing_support::kDeadlineMs));
 
     // The end screen is the "next" screen: its slot and the finished-game slot show.
     ScreenStatus status;
-    ASSERT_TRUE(AnalyseUntilKind(screen, 8, &status));
+    ASSERT_TRUE(AnalyseUntilKind(screen, game, 8, &status));
     EXPECT_EQ(status, "........X..X...");
     EXPECT_EQ(RecognisedBoard.size(), 0);
     const ActionList actions = engine.GetNextAction(status);
     ASSERT_EQ(actions, ActionList{8});
 
     ASSERT_TRUE(PlayInFront(screen, actions));
-    ASSERT_TRUE(game.WaitForState(StateIs("games", "1"), 5000));
+    ASSERT_TRUE(game.WaitForState(StateIs("games", "1"), testing_support::kDeadlineMs));
     EXPECT_EQ(game.State()["screen"], "board");
-    ASSERT_TRUE(AnalyseUntilKind(screen, kBoardScreenKind, &status));
+    ASSERT_TRUE(AnalyseUntilKind(screen, game, kBoardScreenKind, &status));
 }
 
 } // namespace

@@ -67,6 +67,20 @@ bool PracticeGameProcess::WaitForState(
     return testing_support::PumpUntil([&] { return done(State()); }, timeoutMs);
 }
 
+bool PracticeGameProcess::WaitUntilShown(DWORD timeoutMs) const
+{
+    return testing_support::PumpUntil(
+        [&] {
+            RECT view{};
+            GetClientRect(view_, &view);
+            const auto state = State();
+            const auto shown = state.find("shown");
+            return shown != state.end() &&
+                   shown->second == std::to_string(view.right) + "x" + std::to_string(view.bottom);
+        },
+        timeoutMs);
+}
+
 POINT PracticeGameProcess::WindowPointOfView(POINT viewPoint) const
 {
     RECT frame{};

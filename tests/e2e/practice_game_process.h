@@ -4,6 +4,8 @@
 
 #include "child_process.h"
 
+#include "tests/support/test_window.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -24,14 +26,18 @@ class PracticeGameProcess {
     [[nodiscard]] HWND top() const { return top_; }
     [[nodiscard]] HWND view() const { return view_; }
 
-    // The last state the game wrote: "games", "swaps", "rejected", "moves_left", "screen",
-    // "board"; empty when there is none yet.
+    // The last state the game wrote: "games", "swaps", "rejected", "presses", "selected",
+    // "moves_left", "screen", "board", "shown"; empty when there is none yet.
     [[nodiscard]] std::map<std::string, std::string> State() const;
     [[nodiscard]] int StateNumber(const std::string& key) const; // -1 when missing
     // Dispatches this thread's messages until `done` holds for the state, or `timeoutMs` passes.
     [[nodiscard]] bool
     WaitForState(const std::function<bool(const std::map<std::string, std::string>&)>& done,
                  DWORD timeoutMs) const;
+
+    // Waits until the game says that the screen shows its latest picture, at the page view's
+    // present size; false after the deadline.
+    [[nodiscard]] bool WaitUntilShown(DWORD timeoutMs = testing_support::kDeadlineMs) const;
 
     // A point of the page view in window coordinates of the game window (from the top-left
     // of its GetWindowRect), as the screen reader measures.

@@ -231,7 +231,7 @@ TEST(MessageTables, TimerEventsReachTheTimerHandler)
     BindingDialog dialog;
     dialog.Run([&](ScriptedDialog& d) {
         d.SetTimer(105, 10);
-        PumpUntil([&] { return dialog.lastTimer != 0; }, 3000);
+        PumpUntil([&] { return dialog.lastTimer != 0; });
         d.EndDialog(1);
     });
     dialog.DoModal();

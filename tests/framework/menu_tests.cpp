@@ -40,7 +40,7 @@ TEST(PopupMenu, ChosenItemIsSentToTheOwner)
     testing_support::CommandSink sink;
     ASSERT_TRUE(sink.SubclassWindow(window.handle()));
     SetForegroundWindow(window.handle());
-    testing_support::PumpUntil([&] { return GetForegroundWindow() == window.handle(); }, 2000);
+    testing_support::PumpUntil([&] { return GetForegroundWindow() == window.handle(); });
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDM_FRAMEWORK_TEST));
     // Once the menu's own loop shows the popup, a real click lands on its lower (second) item.
@@ -55,7 +55,7 @@ TEST(PopupMenu, ChosenItemIsSentToTheOwner)
         testing_support::ClickAt(target);
     });
     EXPECT_TRUE(menu.TrackPopupMenu(0, TPM_LEFTALIGN | TPM_TOPALIGN, 150, 150, &sink));
-    testing_support::PumpUntil([&] { return !sink.commands.empty(); }, 2000);
+    testing_support::PumpUntil([&] { return !sink.commands.empty(); });
     EXPECT_EQ(sink.commands, std::vector<UINT>{IDM_TEST_SECOND});
 }
 

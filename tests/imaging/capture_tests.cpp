@@ -60,6 +60,7 @@ TEST_F(CaptureTest, WindowCaptureTakesOneColumnAndRowBeyondTheWindow)
     TestWindow below("TessaroCaptureBelow", {100, 650, 900, 700}, nullptr, Solid(RGB(0, 255, 0)));
     TestWindow window("TessaroCapture", {100, 50, 900, 650}, nullptr,
                       [&](HDC dc, RECT) { DrawPicture(dc, before, 0, 0); });
+    ASSERT_TRUE(right.Shown() && below.Shown() && window.Shown());
 
     CaptureWindowRect(window.handle(), &CachedWindowCapture);
     ASSERT_NE(CachedWindowCapture, nullptr);
@@ -72,7 +73,7 @@ TEST_F(CaptureTest, WindowCaptureTakesOneColumnAndRowBeyondTheWindow)
     EXPECT_EQ(BitmapColourAt(CachedWindowCapture, 799, 600), RGB(0, 255, 0));
 
     // The window changes on the screen; its picture stays that of the capture.
-    window.Repaint([&](HDC dc, RECT) { DrawPicture(dc, after, 0, 0); });
+    ASSERT_TRUE(window.Repaint([&](HDC dc, RECT) { DrawPicture(dc, after, 0, 0); }));
     ASSERT_TRUE(
         WaitForScreen(RECT{100, 50, 899, 649}, [&](const CxImage& p) { return CrcOf(p) == CrcOf(after); }));
     HBITMAP live = nullptr;
@@ -98,6 +99,7 @@ TEST_F(CaptureTest, WindowCaptureTakesOneColumnAndRowBeyondTheWindow)
 TEST_F(CaptureTest, RectanglesAreInclusive)
 {
     TestWindow window("TessaroCapture", {100, 50, 400, 250}, nullptr, Solid(RGB(9, 9, 9)));
+    ASSERT_TRUE(window.Shown());
     CaptureWindowRect(window.handle(), &CachedWindowCapture);
     struct Case {
         RECT rect;
@@ -158,6 +160,7 @@ TEST_F(CaptureTest, ScreenOutlineIsDrawnAfterTheCopy)
 {
     const RECT rect{20, 690, 80, 740}; // a part of the screen without windows
     TestWindow backdrop("TessaroCaptureBackdrop", {0, 680, 100, 750}, nullptr, Solid(RGB(255, 255, 255)));
+    ASSERT_TRUE(backdrop.Shown());
     HBITMAP first = nullptr;
     ASSERT_TRUE(CaptureScreenRect(GetDesktopWindow(), rect, &first, true));
     GdiFlush();
@@ -176,6 +179,7 @@ TEST_F(CaptureTest, ScreenOutlineIsDrawnAfterTheCopy)
 TEST_F(CaptureTest, UnreadableWindowLeavesNoCapture)
 {
     TestWindow window("TessaroCapture", {0, 0, 50, 50}, nullptr, Solid(RGB(1, 2, 3)));
+    ASSERT_TRUE(window.Shown());
     CaptureWindowRect(window.handle(), &CachedWindowCapture);
     ASSERT_NE(CachedWindowCapture, nullptr);
     const HWND stale = window.handle();

@@ -62,7 +62,7 @@ class WindowSearchTest : public testing::Test {
     void RepaintWith(unsigned seed, POINT at)
     {
         ComposeScene(scene_, seed, at);
-        window_->Repaint([this](HDC dc, RECT) { DrawPicture(dc, scene_, 0, 0); });
+        ASSERT_TRUE(window_->Repaint([this](HDC dc, RECT) { DrawPicture(dc, scene_, 0, 0); }));
         ASSERT_TRUE(ScreenShowsScene());
     }
     bool ScreenShowsScene()
@@ -189,9 +189,7 @@ TEST_F(WindowSearchTest, OutlinesAreDrawnOnTheWindow)
 {
     POINT hit{};
     ASSERT_TRUE(FindResourceInWindow(window(), IDB_TEST_TEMPLATE, &hit, kArea, true, true));
-    ASSERT_TRUE(imaging_test::WaitForScreen(RECT{150, 240, 150, 240}, [](const CxImage& p) {
-        return imaging_test::ColourAt(p, 0, 0) == RGB(0, 255, 0);
-    }));
+    ASSERT_TRUE(testing_support::WaitUntilScreenShows(window()));
     HBITMAP screen = nullptr;
     CaptureArea(GetDesktopWindow(), RECT{50, 40, 449, 339}, &screen, false);
     EXPECT_EQ(BitmapColourAt(screen, 100, 200), RGB(0, 255, 0)); // area corner

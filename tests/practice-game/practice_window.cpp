@@ -6,6 +6,7 @@
 #include "imaging/capture.h"
 #include "imaging/gdi_handles.h"
 #include "resources/template_ids.h"
+#include "tests/support/screen_shows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,8 @@ namespace {
 constexpr char kTopClass[] = "Chrome_WidgetWin_1";
 constexpr char kViewClass[] = "Chrome_RenderWidgetHostHWND";
 constexpr DWORD kTopStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr UINT_PTR kShownTimer = 1;
+constexpr UINT kShownCheckMs = 15;
 
 PracticeWindow* WindowObject(HWND window)
 {
@@ -118,8 +121,14 @@ LRESULT CALLBACK PracticeWindow::WindowProc(HWND window, UINT message, WPARAM wP
         else if (self != nullptr)
             self->PaintToolbar(dc);
         EndPaint(window, &paint);
+        if (self != nullptr)
+            self->WatchForShown();
         return 0;
     }
+    case WM_TIMER:
+        if (self != nullptr && wParam == kShownTimer)
+            self->CheckShown();
+        return 0;
     case WM_SIZE:
         // The page view fills the window below the toolbar, as a browser's does.
         if (self != nullptr && !isView && self->view_ != nullptr)
@@ -190,11 +199,37 @@ void PracticeWindow::Press(POINT viewPoint)
     Publish();
 }
 
+void PracticeWindow::WatchForShown()
+{
+    const bool wasShown = shown_;
+    shown_ = false;
+    if (wasShown)
+        Publish();
+    SetTimer(top_, kShownTimer, kShownCheckMs, nullptr);
+}
+
+void PracticeWindow::CheckShown()
+{
+    if (!testing_support::ScreenShowsWindow(top_))
+        return;
+    KillTimer(top_, kShownTimer);
+    shown_ = true;
+    Publish();
+}
+
+std::string PracticeWindow::ShownText() const
+{
+    RECT view{};
+    if (!shown_ || !GetClientRect(view_, &view))
+        return "0";
+    return std::to_string(view.right) + "x" + std::to_string(view.bottom);
+}
+
 void PracticeWindow::Publish() const
 {
     char title[64];
     std::snprintf(title, sizeof title, "Practice Game - swaps: %d", session_.swaps());
     SetWindowTextA(top_, title);
     if (!options_.stateFile.empty())
-        WriteWholeFile(options_.stateFile, session_.StateText());
+        WriteWholeFile(options_.stateFile, session_.StateText() + "shown " + ShownText() + "\n");
 }

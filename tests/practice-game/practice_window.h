@@ -27,11 +27,19 @@ class PracticeWindow {
     void PaintToolbar(HDC dc) const;
     void PaintView(HDC dc) const;
     void Press(POINT viewPoint);
-    // The title and the state file tell an observer what happened.
+    // The title and the state file tell an observer what happened, and whether the screen
+    // shows the latest picture yet, so an observer reads the screen only then.
     void Publish() const;
+    // "0" while the latest picture is not on the screen yet, else the page view's size then
+    // ("848x600"): an observer that resized the view knows the picture is of the new size.
+    [[nodiscard]] std::string ShownText() const;
+    // After a paint: watches the screen until it shows the new picture, then publishes that.
+    void WatchForShown();
+    void CheckShown();
 
     PracticeOptions options_;
     PracticeSession session_;
     HWND top_ = nullptr;
     HWND view_ = nullptr;
+    bool shown_ = false;
 };

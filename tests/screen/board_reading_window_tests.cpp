@@ -30,13 +30,10 @@ TEST(GameScreenReadBoard, ReadsThePaintedCellsThroughTheWindowCapture)
     for (int i = 0; i < Board::kCells; ++i)
         expectedKnown += FixtureKindAt(i).paints.empty() ? 0 : 1;
 
-    // Wine hands the window's pixels to the display a little later: read until they are there.
-    const bool shown = PumpUntil([&] {
-        CaptureWindowRect(game.handle(), &CachedWindowCapture);
-        screen.ReadBoard();
-        return CountKnownCells(RecognisedBoard) == expectedKnown;
-    });
-    EXPECT_TRUE(shown);
+    ASSERT_TRUE(game.Shown());
+    CaptureWindowRect(game.handle(), &CachedWindowCapture);
+    screen.ReadBoard();
+    EXPECT_EQ(CountKnownCells(RecognisedBoard), expectedKnown);
     ASSERT_EQ(RecognisedBoard.size(), Board::kCells);
     for (int i = 0; i < Board::kCells; ++i) {
         EXPECT_EQ(DescribeCell(RecognisedBoard[i]), FixtureKindAt(i).expected) << "cell " << i;
@@ -58,6 +55,7 @@ TEST(GameScreenReadBoard, ABlankWindowGives81EmptyCells)
     GameScreen screen;
     screen.gameWindow = game.handle();
     screen.GameAreaAnchor = {10, 570};
+    ASSERT_TRUE(game.Shown());
     CaptureWindowRect(game.handle(), &CachedWindowCapture);
     screen.ReadBoard();
     ASSERT_EQ(RecognisedBoard.size(), Board::kCells);

@@ -61,11 +61,15 @@ class PlayClicksTest : public ::testing::Test {
         MovePoints[0].Store(first);
         MovePoints[1].Store(second);
     }
-    // The window points of the left-button presses on the page view, then on the toolbar,
-    // after the input has arrived.
-    std::vector<POINT> Presses()
+    // The window points of the left-button presses on the page view, then on the toolbar, once
+    // at least `expected` have arrived. Synthesised input is queued for the window before
+    // SendInput returns, so dispatching what is queued then shows any further presses too.
+    std::vector<POINT> Presses(std::size_t expected)
     {
-        PumpUntil([] { return false; }, 60);
+        PumpUntil([&] {
+            return static_cast<std::size_t>(view.Count(WM_LBUTTONDOWN) + toolbar.Count(WM_LBUTTONDOWN)) >= expected;
+        });
+        testing_support::PumpPending();
         std::vector<POINT> points;
         RECT top{};
         GetWindowRect(browser.top(), &top);
@@ -101,7 +105,7 @@ TEST_F(PlayClicksTest, ClicksAButtonInsideItsRectangleAndReturnsTheCursor)
 {
     MoveMouseTo(900, 700);
     EXPECT_TRUE(screen.PlayClicks({5}));
-    const std::vector<POINT> presses = Presses();
+    const std::vector<POINT> presses = Presses(1);
     ASSERT_EQ(presses.size(), 1u);
     EXPECT_TRUE(Within(presses[0], screen.ButtonRects[5]));
     POINT cursor{};
@@ -139,7 +143,7 @@ TEST_F(PlayClicksTest, NothingIsClickedWhenThePlayStepMustNotTouchTheMouse)
         SetUp();
         c.arrange(*this);
         EXPECT_TRUE(screen.PlayClicks(c.actions)) << c.why;
-        EXPECT_TRUE(Presses().empty()) << c.why;
+        EXPECT_TRUE(Presses(0).empty()) << c.why;
         ClearPresses();
     }
 }
@@ -151,7 +155,7 @@ TEST_F(PlayClicksTest, TheUsersHeldButtonKeepsEveryClickAway)
     ASSERT_TRUE(IsMouseButtonDown(0));
     EXPECT_TRUE(screen.PlayClicks({5}));
     testing_support::ReleaseLeftButton();
-    EXPECT_TRUE(Presses().empty());
+    EXPECT_TRUE(Presses(0).empty());
 }
 
 TEST_F(PlayClicksTest, AFinishedGameIsClickedWhenPlayingAgainOrForOneMove)
@@ -164,7 +168,7 @@ TEST_F(PlayClicksTest, AFinishedGameIsClickedWhenPlayingAgainOrForOneMove)
         AlwaysPlayAgain = c.playAgain;
         OneShot = c.oneShot;
         EXPECT_TRUE(screen.PlayClicks({11}));
-        const std::vector<POINT> presses = Presses();
+        const std::vector<POINT> presses = Presses(1);
         ASSERT_EQ(presses.size(), 1u) << c.playAgain << c.oneShot;
         EXPECT_TRUE(Within(presses[0], screen.ButtonRects[11]));
         ClearPresses();
@@ -179,7 +183,7 @@ TEST_F(PlayClicksTest, EntriesArePacedByThePlaySpeedEvenWhenOneClicksNothing)
     const DWORD elapsed = GetTickCount() - start;
     EXPECT_GE(elapsed, 2 * AUTOPLAY_STEP_MS);
     EXPECT_LT(elapsed, 2 * AUTOPLAY_STEP_MS + 500);
-    const std::vector<POINT> presses = Presses();
+    const std::vector<POINT> presses = Presses(1);
     ASSERT_EQ(presses.size(), 1u) << "only the button inside the window";
     EXPECT_TRUE(Within(presses[0], screen.ButtonRects[5]));
 }
@@ -188,7 +192,7 @@ TEST_F(PlayClicksTest, AMoveClicksItsTwoCellsInOrder)
 {
     SetMove({150, 200}, {150, 250});
     EXPECT_TRUE(screen.PlayClicks({ActionMove}));
-    const std::vector<POINT> presses = Presses();
+    const std::vector<POINT> presses = Presses(2);
     ASSERT_EQ(presses.size(), 2u);
     EXPECT_TRUE(Within(presses[0], {147, 197, 153, 203}));
     EXPECT_TRUE(Within(presses[1], {147, 247, 153, 253}));
@@ -215,7 +219,7 @@ TEST_F(PlayClicksTest, OnlyMovePointsWellInsideTheWindowAreClicked)
         SetUp();
         SetMove(c.first, c.second);
         EXPECT_TRUE(screen.PlayClicks({ActionMove}));
-        EXPECT_EQ(Presses().size(), c.presses) << c.why;
+        EXPECT_EQ(Presses(c.presses).size(), c.presses) << c.why;
         ClearPresses();
     }
 }
@@ -241,7 +245,7 @@ TEST_F(PlayClicksTest, AFreshMoveWaitsUnlessTheGameIsFastOrOneMoveWasAsked)
         FastMoveFlag = c.fast;
         FoundMoveAgo(c.age);
         EXPECT_TRUE(screen.PlayClicks({ActionMove}));
-        EXPECT_EQ(Presses().size(), c.clicked ? 1u : 0u) << c.why;
+        EXPECT_EQ(Presses(c.clicked ? 1u : 0u).size(), c.clicked ? 1u : 0u) << c.why;
         ClearPresses();
     }
 }
@@ -269,7 +273,7 @@ TEST_F(PlayClicksTest, RepeatedFirstCellsAskForTheBoardToBeReadAgain)
             EXPECT_EQ(BoardNeedsReread != 0, c.rereadAfter[i]) << c.why << ", move " << i;
             EXPECT_TRUE(PointsEqual(LastClickedPoint, c.firsts[i]));
         }
-        EXPECT_EQ(Presses().size(), c.firsts.size()) << c.why;
+        EXPECT_EQ(Presses(c.firsts.size()).size(), c.firsts.size()) << c.why;
         ClearPresses();
     }
 }
@@ -281,7 +285,7 @@ TEST_F(PlayClicksTest, AMoveThatIsNotClickedLeavesTheRepeatCountAlone)
     FoundMoveAgo(100);
     EXPECT_TRUE(screen.PlayClicks({ActionMove}));
     EXPECT_EQ(RepeatClickCount, 0);
-    EXPECT_EQ(Presses().size(), 1u);
+    EXPECT_EQ(Presses(1).size(), 1u);
 }
 
 } // namespace

@@ -125,8 +125,11 @@ class ScreenTexts : public testing::Test {
         const int hx = Margin - offsets.left;
         const int hy = Margin - offsets.top;
         const LONG bottom = Margin + (offsets.bottom - offsets.top) - 2; // the trim skips the last row
-        scene.Show(
-            {{WordGlyphs(c.test->reading.section, drawn), c.test->reading.textColour, {Margin + 2, bottom}}});
+        if (!scene.Show(
+                {{WordGlyphs(c.test->reading.section, drawn), c.test->reading.textColour, {Margin + 2, bottom}}})) {
+            ADD_FAILURE() << "the screen never showed \"" << drawn << '"';
+            return false;
+        }
         return (screen.*c.member)(hx, hy);
     }
 
@@ -182,7 +185,7 @@ TEST_F(ScreenTexts, RejectAWordInTheWrongColour)
     const TextTestCase& next = TextTestCases[4];
     ASSERT_TRUE(Run(next, "nxt"));
     const RECT& offsets = next.test->reading.offsets;
-    scene.Show({{WordGlyphs(GlyphSectionNext, "nxt"), 0xFFFFFF - 0x0B0B0B, {Margin + 2, Margin + 20}}});
+    ASSERT_TRUE(scene.Show({{WordGlyphs(GlyphSectionNext, "nxt"), 0xFFFFFF - 0x0B0B0B, {Margin + 2, Margin + 20}}}));
     EXPECT_FALSE(screen.IsNextText(Margin - offsets.left, Margin - offsets.top));
 }
 
@@ -197,7 +200,10 @@ class MovesLeft : public testing::Test {
     }
     int ShowAndRead(const std::string& drawn, COLORREF colour = MovesLeftReading.textColour)
     {
-        scene.Show({{WordGlyphs(GlyphSectionDigits, drawn), colour, {Margin + 2, Margin + 20}}});
+        if (!scene.Show({{WordGlyphs(GlyphSectionDigits, drawn), colour, {Margin + 2, Margin + 20}}})) {
+            ADD_FAILURE() << "the screen never showed \"" << drawn << '"';
+            return -1;
+        }
         return screen.ReadMovesLeft();
     }
     TextScene scene;

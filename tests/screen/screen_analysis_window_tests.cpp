@@ -24,7 +24,7 @@ class Analysis : public GameScreenScene {
     // The board fixture, with patches painted over it.
     void ShowBoard(const std::vector<ColourPatch>& patches = {})
     {
-        scene.Show({kBoardSymbol}, patches, &board);
+        ASSERT_TRUE(scene.Show({kBoardSymbol}, patches, &board));
     }
 
     CxImage board;
@@ -32,7 +32,7 @@ class Analysis : public GameScreenScene {
 
 TEST_F(Analysis, NotLocatedGivesNothingAndChangesNothing)
 {
-    scene.Show({});
+    ASSERT_TRUE(scene.Show({}));
     LastScreenStatus = ".X.............";
     PreviousBoard = Board::Full();
     RecognisedBoard = Board::Full();
@@ -126,11 +126,11 @@ TEST_F(Analysis, PopUpButtonsAreFoundInTheirRectangles)
     const POINT panel = TemplateHit(IDB_PINK_PANEL, panelAt);
     const PastedTemplate button{IDB_PINK_PANEL_BUTTON, {panel.x - 20, panel.y - 150}};
 
-    scene.Show({{IDB_PINK_PANEL, panelAt}});
+    ASSERT_TRUE(scene.Show({{IDB_PINK_PANEL, panelAt}}));
     EXPECT_EQ(AnalyseLocated(), kNothing) << "kind 1 without its button";
     EXPECT_EQ(ScreenKind, 1);
 
-    scene.Show({{IDB_PINK_PANEL, panelAt}, button});
+    ASSERT_TRUE(scene.Show({{IDB_PINK_PANEL, panelAt}, button}));
     EXPECT_EQ(screen.Analyse(), ".X.............");
     ASSERT_TRUE(ButtonSnapshots[1].IsValid());
     EXPECT_EQ(ButtonSnapshots[1].GetSize().cx, 93);
@@ -144,7 +144,7 @@ TEST_F(Analysis, PopUpButtonsAreFoundInTheirRectangles)
 TEST_F(Analysis, TheYellowBarButtonMovesItsRectangleOntoTheHit)
 {
     const POINT at{200, 200};
-    scene.Show({{IDB_YELLOW_BAR_SHORT, at}});
+    ASSERT_TRUE(scene.Show({{IDB_YELLOW_BAR_SHORT, at}}));
     EXPECT_EQ(AnalyseLocated(), "..........X....");
     const POINT hit = TemplateHit(IDB_YELLOW_BAR_SHORT, at);
     EXPECT_EQ(screen.ButtonRects[10].left, hit.x - 5);
@@ -160,7 +160,7 @@ TEST_F(Analysis, LeavingTheBoardResetsTheMoveOnce)
     ASSERT_EQ(RecognisedBoard.size(), 81);
     MovePoints[0].Store({123, 456});
 
-    scene.Show({{IDB_LILAC_PANEL, {300, 300}}});
+    ASSERT_TRUE(scene.Show({{IDB_LILAC_PANEL, {300, 300}}}));
     (void)AnalyseLocated();
     EXPECT_EQ(ScreenKind, 2);
     EXPECT_EQ(MovePoints[0].Load().x, -1);
@@ -175,10 +175,10 @@ TEST_F(Analysis, LeavingTheBoardResetsTheMoveOnce)
 TEST_F(Analysis, AHeldMouseButtonReturnsTheLastResult)
 {
     const POINT at{200, 200};
-    scene.Show({{IDB_YELLOW_BAR_SHORT, at}});
+    ASSERT_TRUE(scene.Show({{IDB_YELLOW_BAR_SHORT, at}}));
     const ScreenStatus seen = AnalyseLocated();
     ASSERT_EQ(seen, "..........X....");
-    scene.Show({{IDB_LILAC_PANEL, at}});
+    ASSERT_TRUE(scene.Show({{IDB_LILAC_PANEL, at}}));
 
     const HeldPrimaryButton held;
     EXPECT_EQ(screen.Analyse(), seen);
@@ -194,7 +194,7 @@ namespace {
 TEST_F(Analysis, AnswersFifteenSlotsEvenBeforeTheEmptyStatusIsBuilt)
 {
     EmptyScreenStatus.clear();
-    scene.Show({{IDB_YELLOW_BAR_SHORT, {200, 200}}});
+    ASSERT_TRUE(scene.Show({{IDB_YELLOW_BAR_SHORT, {200, 200}}}));
     EXPECT_EQ(AnalyseLocated(), "..........X....");
     screen.SnapshotButtons("X");
     EXPECT_TRUE(ButtonSnapshots[0].IsValid());

@@ -51,7 +51,7 @@ TEST_F(ScreenTestsFixture, EachScreenWithoutWordsIsKnownByItsTemplate)
     for (const Case& c : {Case{IDB_PINK_PANEL, 1}, Case{IDB_LILAC_PANEL, 2}, Case{IDB_CURVED_PANEL, 4},
                           Case{IDB_WOODEN_CORNER, 9}, Case{IDB_BOARD_SYMBOL, kBoardScreenKind},
                           Case{IDB_YELLOW_BAR, 13}, Case{IDB_YELLOW_BAR_SHORT, 13}}) {
-        scene.Show({{c.id, at}});
+        ASSERT_TRUE(scene.Show({{c.id, at}}));
         EXPECT_EQ(Find(), c.kind) << "template " << c.id;
         const POINT hit = TemplateHit(c.id, at);
         EXPECT_EQ(anchor.x, hit.x) << "template " << c.id;
@@ -62,7 +62,7 @@ TEST_F(ScreenTestsFixture, EachScreenWithoutWordsIsKnownByItsTemplate)
 
 TEST_F(ScreenTestsFixture, NothingKnownOnAPlainScreen)
 {
-    scene.Show({});
+    ASSERT_TRUE(scene.Show({}));
     EXPECT_EQ(Find(), 0);
     EXPECT_EQ(anchor.x, 0);
 }
@@ -70,14 +70,14 @@ TEST_F(ScreenTestsFixture, NothingKnownOnAPlainScreen)
 TEST_F(ScreenTestsFixture, TheBoardHalvesCountOnlyOnceTheSymbolWasSeen)
 {
     const POINT halvesAt{600, 100};
-    scene.Show({{IDB_BOARD_HALVES, halvesAt}});
+    ASSERT_TRUE(scene.Show({{IDB_BOARD_HALVES, halvesAt}}));
     EXPECT_EQ(Find(), 0) << "halves alone after start";
 
-    scene.Show({{IDB_BOARD_SYMBOL, {200, 400}}});
+    ASSERT_TRUE(scene.Show({{IDB_BOARD_SYMBOL, {200, 400}}}));
     ASSERT_EQ(Find(), kBoardScreenKind);
     EXPECT_EQ(BoardSeen, 1);
 
-    scene.Show({{IDB_BOARD_HALVES, halvesAt}});
+    ASSERT_TRUE(scene.Show({{IDB_BOARD_HALVES, halvesAt}}));
     EXPECT_EQ(Find(), kBoardScreenKind);
     const POINT hit = TemplateHit(IDB_BOARD_HALVES, halvesAt);
     EXPECT_EQ(anchor.x, hit.x - 322);
@@ -93,21 +93,21 @@ TEST_F(ScreenTestsFixture, TheMarkerBarNeedsOrangeBesideIt)
     const ColourPatch above{{hit.x + 20, hit.y - 23, hit.x + 31, hit.y - 6}, kOrange};
     const ColourPatch tooSmall{{hit.x + 20, hit.y + 12, hit.x + 23, hit.y + 15}, kOrange}; // 9 pixels
 
-    scene.Show({{IDB_MARKER_BAR, at}}, {below});
+    ASSERT_TRUE(scene.Show({{IDB_MARKER_BAR, at}}, {below}));
     EXPECT_EQ(Find(), 11);
     EXPECT_EQ(MarkerOnLeft, 1) << "hit in the left third";
 
-    scene.Show({{IDB_MARKER_BAR, at}}, {above});
+    ASSERT_TRUE(scene.Show({{IDB_MARKER_BAR, at}}, {above}));
     EXPECT_EQ(Find(), 11);
 
-    scene.Show({{IDB_MARKER_BAR, at}}, {tooSmall});
+    ASSERT_TRUE(scene.Show({{IDB_MARKER_BAR, at}}, {tooSmall}));
     EXPECT_EQ(Find(), 0);
     EXPECT_EQ(MarkerOnLeft, 0);
 
     const POINT right{700, 300};
     const POINT rightHit = TemplateHit(IDB_MARKER_BAR_TALL, right);
-    scene.Show({{IDB_MARKER_BAR_TALL, right}}, {{{rightHit.x + 20, rightHit.y + 12, rightHit.x + 31, rightHit.y + 29},
-                                                 kOrange}});
+    ASSERT_TRUE(scene.Show({{IDB_MARKER_BAR_TALL, right}}, {{{rightHit.x + 20, rightHit.y + 12, rightHit.x + 31, rightHit.y + 29},
+                                                 kOrange}}));
     EXPECT_EQ(Find(), 11);
     EXPECT_EQ(MarkerOnLeft, 0) << "hit in the right two thirds";
 }
@@ -118,8 +118,8 @@ TEST_F(ScreenTestsFixture, AFailedConfirmationEndsTheRow)
 {
     const POINT tall{500, 300};
     const POINT tallHit = TemplateHit(IDB_MARKER_BAR_TALL, tall);
-    scene.Show({{IDB_MARKER_BAR, {100, 100}}, {IDB_MARKER_BAR_TALL, tall}, {IDB_PINK_PANEL, {300, 500}}},
-               {{{tallHit.x + 20, tallHit.y + 12, tallHit.x + 31, tallHit.y + 29}, kOrange}});
+    ASSERT_TRUE(scene.Show({{IDB_MARKER_BAR, {100, 100}}, {IDB_MARKER_BAR_TALL, tall}, {IDB_PINK_PANEL, {300, 500}}},
+               {{{tallHit.x + 20, tallHit.y + 12, tallHit.x + 31, tallHit.y + 29}, kOrange}}));
     EXPECT_EQ(Find(), 1);
     EXPECT_EQ(MarkerOnLeft, 0);
 }
@@ -127,9 +127,9 @@ TEST_F(ScreenTestsFixture, AFailedConfirmationEndsTheRow)
 // The first row that passes decides, whatever else the screen shows.
 TEST_F(ScreenTestsFixture, EarlierRowsWin)
 {
-    scene.Show({{IDB_YELLOW_BAR, {100, 100}}, {IDB_WOODEN_CORNER, {400, 400}}, {IDB_LILAC_PANEL, {600, 100}}});
+    ASSERT_TRUE(scene.Show({{IDB_YELLOW_BAR, {100, 100}}, {IDB_WOODEN_CORNER, {400, 400}}, {IDB_LILAC_PANEL, {600, 100}}}));
     EXPECT_EQ(Find(), 2);
-    scene.Show({{IDB_YELLOW_BAR, {100, 100}}, {IDB_WOODEN_CORNER, {400, 400}}});
+    ASSERT_TRUE(scene.Show({{IDB_YELLOW_BAR, {100, 100}}, {IDB_WOODEN_CORNER, {400, 400}}}));
     EXPECT_EQ(Find(), 9);
 }
 
@@ -138,7 +138,7 @@ TEST_F(ScreenTestsFixture, ATemplateOnTheMiddleLineIsFoundOnlyByItsStrip)
 {
     const LONG w = TemplateScene::kSize.cx;
     const LONG h = TemplateScene::kSize.cy;
-    scene.Show({{IDB_PINK_PANEL, {w / 2 - 9, 100}}});
+    ASSERT_TRUE(scene.Show({{IDB_PINK_PANEL, {w / 2 - 9, 100}}}));
     for (int phase = 1; phase <= 6; ++phase) {
         const int expected = phase == 5 ? 1 : 0;
         EXPECT_EQ(Find(SearchRegion(phase, w, h, {0, 0})), expected) << "phase " << phase;
@@ -193,7 +193,7 @@ using LocatePass = GameScreenScene;
 TEST_F(LocatePass, WalksTheRegionsThenStaysRoundTheHit)
 {
     const POINT bottomRight{600, 450};
-    scene.Show({{IDB_PINK_PANEL, bottomRight}});
+    ASSERT_TRUE(scene.Show({{IDB_PINK_PANEL, bottomRight}}));
     for (int pass = 1; pass <= 3; ++pass) {
         MatchTolerance = 7;
         EXPECT_FALSE(screen.Locate()) << "pass " << pass;
@@ -218,7 +218,7 @@ TEST_F(LocatePass, WalksTheRegionsThenStaysRoundTheHit)
     EXPECT_TRUE(screen.Locate());
     EXPECT_EQ(SearchPhase, kSearchPhaseAroundHit);
 
-    scene.Show({{IDB_PINK_PANEL, {50, 50}}}); // moved away from the last hit
+    ASSERT_TRUE(scene.Show({{IDB_PINK_PANEL, {50, 50}}})); // moved away from the last hit
     EXPECT_FALSE(screen.Locate());
     EXPECT_EQ(AreaFound, 0);
     EXPECT_EQ(screen.GameAreaAnchor.x, 0);
@@ -228,11 +228,11 @@ TEST_F(LocatePass, WalksTheRegionsThenStaysRoundTheHit)
 
 TEST_F(LocatePass, AHeldMouseButtonSkipsThePass)
 {
-    scene.Show({{IDB_LILAC_PANEL, {100, 100}}});
+    ASSERT_TRUE(scene.Show({{IDB_LILAC_PANEL, {100, 100}}}));
     ASSERT_TRUE(screen.Locate());
     const POINT anchor = screen.GameAreaAnchor;
     const int phase = SearchPhase;
-    scene.Show({});
+    ASSERT_TRUE(scene.Show({}));
 
     {
         const HeldPrimaryButton held;
@@ -269,7 +269,12 @@ TEST_F(LocatePass, ANewBrowserWindowInFrontGetsOneZoomReset)
         NewWindowTick = GetTickCount() - 3000;
         (void)screen.Locate();
         EXPECT_EQ(NewWindowPending, 0) << c.className;
-        PumpUntil([&] { return recorder.keys.size() >= 4; }, 1000);
+        // Synthesised input is queued before SendInput returns: without a reset, dispatching
+        // what is queued shows that no key came.
+        if (c.reset) {
+            EXPECT_TRUE(PumpUntil([&] { return recorder.keys.size() >= 4; })) << c.className;
+        }
+        testing_support::PumpPending();
         if (c.reset) {
             const std::vector<std::pair<UINT, WPARAM>> expected = {
                 {WM_KEYDOWN, VK_CONTROL}, {WM_KEYDOWN, '0'}, {WM_KEYUP, '0'}, {WM_KEYUP, VK_CONTROL}};

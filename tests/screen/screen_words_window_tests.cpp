@@ -17,7 +17,7 @@ class ScreenWords : public GameScreenScene {
     {
         FillBackdrop(backdrop, TemplateScene::kSize, kSceneColour);
         PaintTestWords(backdrop, reading, TemplateHit(id, at), drawn);
-        scene.Show({{id, at}}, {}, &backdrop);
+        ASSERT_TRUE(scene.Show({{id, at}}, {}, &backdrop));
     }
 
     CxImage backdrop;
@@ -78,7 +78,7 @@ TEST_F(ScreenWords, TheBoardsEndGameButtonNeedsItsWords)
         Restart();
         PaintBoardScene(backdrop, TemplateScene::kSize, anchor);
         PaintTestWords(backdrop, EndGameTextTest.reading, hit, drawn);
-        scene.Show({symbol, {IDB_END_GAME_BAR, buttonAt}}, {}, &backdrop);
+        ASSERT_TRUE(scene.Show({symbol, {IDB_END_GAME_BAR, buttonAt}}, {}, &backdrop));
         EXPECT_EQ(AnalyseLocated(), accepted ? ".......X......." : "...............") << drawn;
         ASSERT_EQ(ScreenKind, kBoardScreenKind);
         if (accepted) {

@@ -51,26 +51,11 @@ POINT TemplateHit(WORD id, POINT topLeft)
 
 TemplateScene::TemplateScene() : window_("TessaroTemplateScene", {0, 0, kSize.cx, kSize.cy}) {}
 
-void TemplateScene::Show(const std::vector<PastedTemplate>& templates, const std::vector<ColourPatch>& patches,
+bool TemplateScene::Show(const std::vector<PastedTemplate>& templates, const std::vector<ColourPatch>& patches,
                          const CxImage* backdrop)
 {
-    window_.Repaint([=](HDC dc, RECT client) { PaintScene(dc, client, templates, patches, backdrop); });
-    // Wine hands the window's pixels to the display a little later: wait until every pasted
-    // template is found where it was put.
-    testing_support::PumpUntil([&] {
-        CaptureWindowRect(window(), &CachedWindowCapture);
-        const int saved = MatchTolerance;
-        MatchTolerance = 0;
-        bool all = true;
-        for (const PastedTemplate& piece : templates) {
-            const SIZE size = TemplateSize(piece.id);
-            POINT hit{};
-            const RECT area{piece.topLeft.x, piece.topLeft.y, piece.topLeft.x + size.cx - 1,
-                            piece.topLeft.y + size.cy - 1};
-            all = all && FindResourceInWindow(window(), piece.id, &hit, area, false, false);
-        }
-        MatchTolerance = saved;
-        return all;
-    });
+    if (!window_.Repaint([=](HDC dc, RECT client) { PaintScene(dc, client, templates, patches, backdrop); }))
+        return false;
     CaptureWindowRect(window(), &CachedWindowCapture);
+    return CachedWindowCapture != nullptr;
 }

@@ -28,10 +28,10 @@ struct ColourPatch {
 class TemplateScene {
   public:
     TemplateScene();
-    // Paints the pieces (replacing earlier ones), waits until the screen shows them and
-    // captures the window for the reader.
+    // Paints the pieces (replacing earlier ones), waits until the screen shows the whole new
+    // scene and captures the window for the reader; false when the screen never showed it.
     // A backdrop, when given, is drawn first in place of the plain background.
-    void Show(const std::vector<PastedTemplate>& templates, const std::vector<ColourPatch>& patches = {},
+    [[nodiscard]] bool Show(const std::vector<PastedTemplate>& templates, const std::vector<ColourPatch>& patches = {},
               const CxImage* backdrop = nullptr);
     [[nodiscard]] HWND window() const { return window_.handle(); }
     static constexpr SIZE kSize{860, 640};

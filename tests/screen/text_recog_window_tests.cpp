@@ -60,7 +60,7 @@ TEST(TextRecogWindow, ColumnScanRulesDecideWhichGlyphsAreRead)
          "glyphs lose a bottom row the trim never sees"},
     };
     for (const Case& c : cases) {
-        scene.Show(c.words);
+        ASSERT_TRUE(scene.Show(c.words));
         EXPECT_EQ(ReadDigits(scene, c.rect), c.reading) << c.why;
     }
 }
@@ -68,7 +68,7 @@ TEST(TextRecogWindow, ColumnScanRulesDecideWhichGlyphsAreRead)
 TEST(TextRecogWindow, TextOnlyInTheBottomRowReadsAsUnknown)
 {
     TextScene scene;
-    scene.Show({{{GlyphArt{".###."}}, White, {10, 40}}});
+    ASSERT_TRUE(scene.Show({{{GlyphArt{".###."}}, White, {10, 40}}}));
     EXPECT_EQ(ReadDigits(scene, {0, 30, 30, 40}), ".");
 }
 
@@ -85,7 +85,7 @@ TEST(TextRecogWindow, TextColourCountsWithinTheTolerance)
         {RGB(0xFE, 0xFE - 6, 0xFE), ""},       // one channel 6 off: no text at all
     };
     for (const Case& c : cases) {
-        scene.Show({{digits, c.drawn, {10, 40}}});
+        ASSERT_TRUE(scene.Show({{digits, c.drawn, {10, 40}}}));
         EXPECT_EQ(ReadDigits(scene, {0, 10, 100, 45}), c.reading) << std::hex << c.drawn;
     }
 }
@@ -101,7 +101,7 @@ TEST(TextRecogWindow, EveryTableGlyphReadsBackAsItsOwnCharacter)
             word.glyphs.push_back(entry.art);
         words.push_back(word);
     }
-    scene.Show(words);
+    ASSERT_TRUE(scene.Show(words));
     for (int i = 0; i < 9; ++i) {
         std::string characters;
         for (const TableEntry& entry : BuiltInSection(sections[i]).entries)
@@ -117,7 +117,7 @@ TEST(TextRecogWindow, EveryTableGlyphReadsBackAsItsOwnCharacter)
 TEST(TextRecogWindow, ParseNumberOfAReading)
 {
     TextScene scene;
-    scene.Show({{WordGlyphs(GlyphSectionDigits, "2*5"), White, {10, 40}}});
+    ASSERT_TRUE(scene.Show({{WordGlyphs(GlyphSectionDigits, "2*5"), White, {10, 40}}}));
     const std::string reading = ReadDigits(scene, {0, 10, 200, 45});
     EXPECT_EQ(reading, "2.5");
     EXPECT_EQ(TextRecog::ParseNumber(reading), 25);
@@ -167,7 +167,7 @@ TEST_F(LearningMode, StoresEachUnknownGlyphOnceWithOneLogLine)
     const GlyphArt bar = {".#.", ".#.", ".#."};
     auto word = WordGlyphs(GlyphSectionDigits, "3");
     word.insert(word.end(), {blob, bar, blob});
-    scene.Show({{word, White, {10, 40}}});
+    ASSERT_TRUE(scene.Show({{word, White, {10, 40}}}));
 
     TextRecog recog;
     recog.SetSource(scene.window(), GlyphSectionDigits);
@@ -190,7 +190,7 @@ TEST_F(LearningMode, StoresEachUnknownGlyphOnceWithOneLogLine)
     // Seen again: neither stored nor logged, and the next new glyph gets the next number.
     const GlyphArt hook = {".##.", "..#."};
     word.push_back(hook);
-    scene.Show({{word, White, {10, 40}}});
+    ASSERT_TRUE(scene.Show({{word, White, {10, 40}}}));
     EXPECT_EQ(recog.ReadText({0, 10, 200, 45}, White, 0x000000, true, 5, 1, true), "3....");
     EXPECT_EQ(LearnedGlyphCount, 3);
     EXPECT_TRUE(std::filesystem::exists(Picture(3)));
@@ -203,7 +203,7 @@ TEST_F(LearningMode, AsksForAPerfectMatch)
     TextScene scene;
     GlyphArt nearlyFive = FirstEntryFor(GlyphSectionDigits, '5').art;
     nearlyFive[1][3] = nearlyFive[1][3] == '#' ? '.' : '#'; // one pixel of the second row
-    scene.Show({{{nearlyFive}, White, {10, 40}}});
+    ASSERT_TRUE(scene.Show({{{nearlyFive}, White, {10, 40}}}));
     TextRecog recog;
     recog.SetSource(scene.window(), GlyphSectionDigits);
     EXPECT_EQ(recog.ReadText({0, 10, 200, 45}, White, 0x000000, false, 5, 1, true), "5");

@@ -63,27 +63,6 @@ void PaintWords(HDC dc, RECT client, const std::vector<DrawnWord>& words)
     }
 }
 
-// The pixels of an inclusive rectangle of the window's own DC (the desktop's: the screen).
-std::uint32_t PixelsCrc(HWND window, RECT rect)
-{
-    HBITMAP picture = nullptr;
-    CaptureScreenRect(window, rect, &picture, false);
-    const imaging_gdi::GdiObject<HBITMAP> owner(picture);
-    std::uint32_t crc = 0;
-    BitmapCrc(owner.Get(), &crc);
-    return crc;
-}
-
-// Wine hands window pixels to the display asynchronously: wait until the screen shows what
-// the window drew.
-bool ScreenShowsWindow(HWND window)
-{
-    RECT r;
-    GetWindowRect(window, &r);
-    return PixelsCrc(window, {0, 0, r.right - r.left - 1, r.bottom - r.top - 1}) ==
-           PixelsCrc(GetDesktopWindow(), {r.left, r.top, r.right - 1, r.bottom - 1});
-}
-
 } // namespace
 
 TextScene::TextScene(SIZE size)
@@ -92,9 +71,10 @@ TextScene::TextScene(SIZE size)
 {
 }
 
-void TextScene::Show(const std::vector<DrawnWord>& words)
+bool TextScene::Show(const std::vector<DrawnWord>& words)
 {
-    window_.Repaint([words](HDC dc, RECT client) { PaintWords(dc, client, words); });
-    testing_support::PumpUntil([this] { return ScreenShowsWindow(window_.handle()); }, 3000);
+    if (!window_.Repaint([words](HDC dc, RECT client) { PaintWords(dc, client, words); }))
+        return false;
     CaptureWindowRect(window_.handle(), &CachedWindowCapture);
+    return CachedWindowCapture != nullptr;
 }

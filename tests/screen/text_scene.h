@@ -27,8 +27,9 @@ struct DrawnWord {
 class TextScene {
   public:
     explicit TextScene(SIZE size = {800, 240});
-    // Paints the words (replacing earlier ones) and captures the window for the reader.
-    void Show(const std::vector<DrawnWord>& words);
+    // Paints the words (replacing earlier ones), waits until the screen shows them and
+    // captures the window for the reader; false when the screen never showed them.
+    [[nodiscard]] bool Show(const std::vector<DrawnWord>& words);
     [[nodiscard]] HWND window() const { return window_.handle(); }
 
   private:

@@ -1,5 +1,6 @@
 #include "tests/support/test_window.h"
 
+
 namespace testing_support {
 
 LRESULT CALLBACK TestWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -54,12 +55,18 @@ TestWindow::~TestWindow()
     PumpPending();
 }
 
-void TestWindow::Repaint(std::function<void(HDC, RECT)> paint)
+bool TestWindow::Repaint(std::function<void(HDC, RECT)> paint)
 {
     paint_ = std::move(paint);
     InvalidateRect(window_, nullptr, FALSE);
     UpdateWindow(window_);
     GdiFlush();
+    return Shown();
+}
+
+bool TestWindow::Shown() const
+{
+    return WaitUntilScreenShows(window_);
 }
 
 void PumpPending()
@@ -81,6 +88,30 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
         Sleep(1);
     }
     return true;
+}
+
+bool PumpUntilTimerRan(HWND window, UINT_PTR id, int times, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    int ran = 0;
+    while (ran < times) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        MSG msg;
+        while (ran < times && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            const bool ours = msg.message == WM_TIMER && msg.hwnd == window && msg.wParam == id;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+            ran += ours ? 1 : 0;
+        }
+        Sleep(1);
+    }
+    return true;
+}
+
+bool WaitUntilScreenShows(HWND window, DWORD timeoutMs)
+{
+    return PumpUntil([&] { return ScreenShowsWindow(window); }, timeoutMs);
 }
 
 } // namespace testing_support
