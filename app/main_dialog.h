@@ -105,6 +105,9 @@ class CBaseTemplateDlg : public CSkinDialog {
     void OnExpandCollapse(); // button 1006
     // WM_TRAYNOTIFY, bound with OnMessage: wParam = icon id, lParam = mouse message.
     bool OnTrayNotify(WPARAM iconId, LPARAM mouseMessage, LRESULT& result);
+    // ShowRunningCopyMessage from a second start: back from the tray or the minimised state;
+    // answers kRunningCopyAnswer.
+    bool OnShowRunningCopy(WPARAM, LPARAM, LRESULT& result);
     // ===== end of menus, tray icon and collapse button =====
 
   private:

@@ -3,6 +3,7 @@
 #include "app/collapse.h"
 #include "app/main_dialog.h"
 #include "app/program_options.h"
+#include "app/running_copy.h"
 #include "app/shell_globals.h"
 #include "app/state/app_state.h"
 #include "app/tray_icon.h"
@@ -54,6 +55,8 @@ const MessageMap* CBaseTemplateDlg::MenuMessageMap() const
         OnCommand<&CBaseTemplateDlg::OnExpandCollapse>(IDC_COLLAPSE),        // void OnExpandCollapse()
         OnMessage<&CBaseTemplateDlg::OnTrayNotify>(
             WM_TRAYNOTIFY), // bool (WPARAM icon, LPARAM mouse, LRESULT&)
+        OnMessage<&CBaseTemplateDlg::OnShowRunningCopy>(
+            ShowRunningCopyMessage()), // bool (WPARAM, LPARAM, LRESULT&)
     };
     static const MessageMap map = MakeMessageMap(CSkinDialog::GetMessageMap(), entries);
     return &map;
@@ -112,6 +115,16 @@ bool CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage, LRESULT&
 void CBaseTemplateDlg::OnRestore()
 {
     RestoreFromTray(GetSafeHwnd(), TrayIconData, false);
+}
+
+bool CBaseTemplateDlg::OnShowRunningCopy(WPARAM, LPARAM, LRESULT& result)
+{
+    // A minimise under way must not hide the window again once it is shown.
+    KillTimer(IDT_MINIMIZE_TO_TRAY);
+    // The second start makes the window the foreground one: this process may not.
+    RestoreFromTray(GetSafeHwnd(), TrayIconData, false);
+    result = kRunningCopyAnswer;
+    return true;
 }
 
 void CBaseTemplateDlg::OnClose()

@@ -1,6 +1,7 @@
 #include "app/tessaro_app.h"
 
 #include "app/main_dialog.h"
+#include "app/running_copy.h"
 #include "app/support_params.h"
 
 CBaseTemplateApp::CBaseTemplateApp()
@@ -10,6 +11,13 @@ CBaseTemplateApp::CBaseTemplateApp()
 
 BOOL CBaseTemplateApp::InitInstance()
 {
+    // A second copy would play against the first: it shows the running copy instead and ends
+    // before its dialog loads the settings or looks for the game.
+    const RunningCopyMark mark;
+    if (mark.AnotherCopyRuns()) {
+        BringRunningCopyToFront();
+        return FALSE;
+    }
     CBaseTemplateDlg dialog;
     m_pMainWnd = &dialog;
     (void)dialog.DoModal(); // the program ends after the dialog, whatever its result

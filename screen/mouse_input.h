@@ -15,10 +15,11 @@ void MoveMouseTo(int x, int y);
 // 0 left, 1 right or 2 middle; with the mouse buttons swapped, 0 and 1 trade places. Sleeps
 // waitAfterMoveMs between the move and the press, holds the button 8 to 15 ms, and with
 // returnCursor puts the pointer back after waitBeforeReturnMs. The sleeps dispatch no
-// messages. False, with nothing sent, when the window no longer exists.
+// messages. False, with nothing sent, when the window no longer exists or when another
+// window lies over the chosen point, so that the press would reach that window instead.
 [[nodiscard]] bool ClickInRect(HWND window, RECT rect, int button, bool returnCursor, bool doubleClick,
                                DWORD waitBeforeReturnMs, DWORD waitAfterMoveMs);
-// A single click as ClickInRect does it; a vanished window is simply not clicked.
+// A single click as ClickInRect does it; a vanished or covered window is simply not clicked.
 void ClickInRectOnce(HWND window, RECT rect, int button, bool returnCursor, DWORD waitBeforeReturnMs,
                      DWORD waitAfterMoveMs);
 

@@ -1,6 +1,7 @@
 // The main dialog's menus, tray icon and collapse button under Wine, through the dialog's own
 // message handling.
 #include "app/main_dialog.h"
+#include "app/running_copy.h"
 #include "app/shell_globals.h"
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
@@ -98,6 +99,38 @@ TEST_F(MainDialogMenus, TrayNotificationsOfOurIconRestoreTheWindow)
         EXPECT_FALSE(IsIconic(window));
         ASSERT_EQ(shellCalls().size(), 1u);
         EXPECT_EQ(shellCalls()[0].message, static_cast<DWORD>(NIM_DELETE));
+    });
+}
+
+// A second start of the program asks the running copy's dialog to show itself (the second
+// start then gives it the foreground): from the tray it comes back as the tray's "Restore"
+// brings it, icon removed, also when the minimise into the tray is still under way.
+TEST_F(MainDialogMenus, TheRunningCopysDialogComesBackFromTheTrayWhenAStartAsks)
+{
+    MenuDialog dialog;
+    dialog.RunScript([](MenuDialog&, HWND window) {
+        MinimizeToTray = true;
+        SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(window) == FALSE; }));
+        shellCalls().clear();
+        EXPECT_EQ(SendMessageA(window, ShowRunningCopyMessage(), 0, 0), kRunningCopyAnswer);
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_FALSE(IsIconic(window));
+        ASSERT_EQ(shellCalls().size(), 1u);
+        EXPECT_EQ(shellCalls()[0].message, static_cast<DWORD>(NIM_DELETE));
+        EXPECT_EQ(shellCalls()[0].data, &TrayIconData);
+
+        // Asked within the 100 ms between the minimise and the hiding.
+        SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        SendMessageA(window, ShowRunningCopyMessage(), 0, 0);
+        // Timers fire in the order they fall due: once a 300 ms one has, the tray's would have.
+        static bool later = false;
+        later = false;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR, DWORD) { later = true; });
+        EXPECT_TRUE(PumpUntil([] { return later; }));
+        KillTimer(nullptr, timer);
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_FALSE(IsIconic(window));
     });
 }
 

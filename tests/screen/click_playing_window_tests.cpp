@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 using testing_support::BrowserStandIn;
 using testing_support::ClickRecorder;
+using testing_support::MakeTopmost;
 using testing_support::PumpUntil;
 using testing_support::TestWindow;
 
@@ -81,6 +83,11 @@ class PlayClicksTest : public ::testing::Test {
             }
         }
         return points;
+    }
+    // Waits until `count` presses have reached the game window.
+    bool WaitForPresses(int count)
+    {
+        return PumpUntil([&] { return view.Count(WM_LBUTTONDOWN) + toolbar.Count(WM_LBUTTONDOWN) >= count; });
     }
     void ClearPresses()
     {
@@ -286,6 +293,42 @@ TEST_F(PlayClicksTest, AMoveThatIsNotClickedLeavesTheRepeatCountAlone)
     EXPECT_TRUE(screen.PlayClicks({ActionMove}));
     EXPECT_EQ(RepeatClickCount, 0);
     EXPECT_EQ(Presses(1).size(), 1u);
+}
+
+TEST_F(PlayClicksTest, AWindowKeptOnTopOverTheBoardGetsNoClickAndTheGameGetsThemBackWhenItGoes)
+{
+    SetMove({150, 200}, {150, 250});
+    // Over window points 100 .. 299 x 150 .. 279: both cells of the move, not button 5.
+    auto cover =
+        std::make_unique<TestWindow>("TessaroCoverWindow", RECT{kGameRect.left + 100, kGameRect.top + 150,
+                                                                kGameRect.left + 300, kGameRect.top + 280});
+    ClickRecorder onCover(cover->handle());
+    // The game stays the foreground window, so the click player's foreground test is not what
+    // stops it; the cover then goes above it without taking the foreground.
+    SetForegroundWindow(browser.top());
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == browser.top(); }));
+    MakeTopmost(cover->handle());
+    ASSERT_EQ(GetAncestor(WindowFromPoint({kGameRect.left + 150, kGameRect.top + 200}), GA_ROOT),
+              cover->handle());
+    for (int round = 0; round < 3; ++round)
+        EXPECT_TRUE(screen.PlayClicks({ActionMove}));
+    // Input arrives in order: once the button's press has reached the game, a press of the
+    // covered cells would have reached the cover.
+    EXPECT_TRUE(screen.PlayClicks({5}));
+    ASSERT_TRUE(WaitForPresses(1));
+    EXPECT_TRUE(onCover.clicks().empty());
+    const std::vector<POINT> covered = Presses();
+    ASSERT_EQ(covered.size(), 1u) << "only the button beside the cover";
+    EXPECT_TRUE(Within(covered[0], screen.ButtonRects[5]));
+
+    cover.reset();
+    ClearPresses();
+    EXPECT_TRUE(screen.PlayClicks({ActionMove}));
+    ASSERT_TRUE(WaitForPresses(2));
+    const std::vector<POINT> presses = Presses();
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_TRUE(Within(presses[0], {147, 197, 153, 203}));
+    EXPECT_TRUE(Within(presses[1], {147, 247, 153, 253}));
 }
 
 } // namespace

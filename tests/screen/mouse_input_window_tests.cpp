@@ -199,6 +199,55 @@ TEST_F(BrowserClicks, AVanishedWindowIsNotClicked)
     EXPECT_TRUE(SamePoint(CursorPos(), {900, 700}));
 }
 
+// A window kept on top over part of the page would take a press meant for the game: such a
+// point gets no input at all (not even the move), and is pressed again once the cover goes.
+TEST_F(BrowserClicks, APointUnderAnotherWindowIsNotPressedUntilTheCoverIsGone)
+{
+    // Over window points 300 .. 649 x 200 .. 549: the page's lower right part and beyond.
+    auto cover = std::make_unique<TestWindow>("TessaroCoverWindow",
+                                              RECT{kBrowserRect.left + 300, kBrowserRect.top + 200,
+                                                   kBrowserRect.right + 50, kBrowserRect.bottom + 50});
+    MakeTopmost(cover->handle());
+    ClickRecorder onCover(cover->handle());
+    struct Case {
+        RECT target;
+        bool pressed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{400, 300, 406, 306}, false, "wholly under the cover"},
+        {{300, 200, 301, 201}, false, "the cover's top-left pixel"},
+        {{299, 200, 300, 201}, true, "one pixel left of the cover"},
+        {{300, 199, 301, 200}, true, "one pixel above the cover"},
+        {{620, 100, 621, 101}, false, "beside the window, on whatever lies there"},
+    };
+    int pressedSoFar = 0;
+    for (const Case& c : cases) {
+        MoveMouseTo(900, 700);
+        EXPECT_EQ(ClickInRect(browser.top(), c.target, 0, false, false, 0, 0), c.pressed) << c.why;
+        const POINT expectedCursor =
+            c.pressed ? POINT{kBrowserRect.left + c.target.left, kBrowserRect.top + c.target.top}
+                      : POINT{900, 700};
+        EXPECT_TRUE(SamePoint(CursorPos(), expectedCursor)) << c.why;
+        if (c.pressed)
+            ++pressedSoFar;
+    }
+    // Input arrives in order: once a later press has reached the page, any press of the cases
+    // above has been delivered too.
+    ASSERT_TRUE(ClickInRect(browser.top(), {100, 100, 101, 101}, 0, false, false, 0, 0));
+    ASSERT_TRUE(WaitForMessages(WM_LBUTTONUP, pressedSoFar + 1));
+    EXPECT_EQ(view.Count(WM_LBUTTONDOWN), pressedSoFar + 1);
+    EXPECT_TRUE(onCover.clicks().empty());
+
+    cover.reset();
+    view.Clear();
+    ASSERT_TRUE(ClickInRect(browser.top(), {400, 300, 401, 301}, 0, false, false, 0, 0));
+    ASSERT_TRUE(WaitForMessages(WM_LBUTTONUP, 1));
+    const std::vector<POINT> presses = view.PointsOf(WM_LBUTTONDOWN);
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_TRUE(SamePoint(presses[0], browser.ViewPointOf({400, 300})));
+}
+
 TEST_F(BrowserClicks, ASingleClickPressesOnce)
 {
     ClickInRectOnce(browser.top(), {200, 200, 210, 210}, 0, false, 0, 0);
