@@ -68,9 +68,7 @@ class PlayClicksTest : public ::testing::Test {
     // SendInput returns, so dispatching what is queued then shows any further presses too.
     std::vector<POINT> Presses(std::size_t expected)
     {
-        PumpUntil([&] {
-            return static_cast<std::size_t>(view.Count(WM_LBUTTONDOWN) + toolbar.Count(WM_LBUTTONDOWN)) >= expected;
-        });
+        (void)WaitForPresses(static_cast<int>(expected)); // the caller's assertions tell a shortfall
         testing_support::PumpPending();
         std::vector<POINT> points;
         RECT top{};
@@ -317,7 +315,7 @@ TEST_F(PlayClicksTest, AWindowKeptOnTopOverTheBoardGetsNoClickAndTheGameGetsThem
     EXPECT_TRUE(screen.PlayClicks({5}));
     ASSERT_TRUE(WaitForPresses(1));
     EXPECT_TRUE(onCover.clicks().empty());
-    const std::vector<POINT> covered = Presses();
+    const std::vector<POINT> covered = Presses(1);
     ASSERT_EQ(covered.size(), 1u) << "only the button beside the cover";
     EXPECT_TRUE(Within(covered[0], screen.ButtonRects[5]));
 
@@ -325,7 +323,7 @@ TEST_F(PlayClicksTest, AWindowKeptOnTopOverTheBoardGetsNoClickAndTheGameGetsThem
     ClearPresses();
     EXPECT_TRUE(screen.PlayClicks({ActionMove}));
     ASSERT_TRUE(WaitForPresses(2));
-    const std::vector<POINT> presses = Presses();
+    const std::vector<POINT> presses = Presses(2);
     ASSERT_EQ(presses.size(), 2u);
     EXPECT_TRUE(Within(presses[0], {147, 197, 153, 203}));
     EXPECT_TRUE(Within(presses[1], {147, 247, 153, 253}));
