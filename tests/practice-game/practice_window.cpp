@@ -17,6 +17,8 @@ constexpr char kTopClass[] = "Chrome_WidgetWin_1";
 constexpr char kViewClass[] = "Chrome_RenderWidgetHostHWND";
 constexpr DWORD kTopStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr UINT_PTR kShownTimer = 1;
+constexpr int kReplaceAttempts = 400;
+constexpr DWORD kReplaceRetryMs = 5;
 constexpr UINT kShownCheckMs = 15;
 
 PracticeWindow* WindowObject(HWND window)
@@ -57,8 +59,15 @@ void WriteWholeFile(const std::string& path, const std::string& text)
     if (file == nullptr)
         return;
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (std::fclose(file) == 0 && written)
-        MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+    if (std::fclose(file) != 0 || !written)
+        return;
+    // An observer reading the file at this moment keeps it from being replaced: try again
+    // shortly, as a lost state would leave the observer waiting for it.
+    for (int attempt = 0; attempt < kReplaceAttempts; ++attempt) {
+        if (MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
+            return;
+        Sleep(kReplaceRetryMs);
+    }
 }
 
 } // namespace
