@@ -34,7 +34,9 @@ TEST(ScreenStatus, SlotsByScreenKind)
              Case{0, true, "..............."},
          }) {
         ScreenStatus status(15, kSlotAbsent);
-        MarkScreenSlots(c.kind, status, [&](int) { return c.buttonShowing ? kSlotShowing : kSlotAbsent; });
+        MarkScreenSlots(c.kind, status, [&](const ButtonCheck&, int) {
+            return c.buttonShowing ? kSlotShowing : kSlotAbsent;
+        });
         EXPECT_EQ(status, c.expected) << "kind " << c.kind << " button " << c.buttonShowing;
     }
 }
@@ -55,7 +57,8 @@ TEST(KeepBetterReading, MoreKnownCellsWinAndATieTakesTheNewReading)
         std::uint32_t expectedColour; // 1: the new reading, 2: the kept one
         int expectedKnown;
     };
-    for (const Case& c : {Case{40, 50, 2, 50}, Case{50, 40, 1, 50}, Case{45, 45, 1, 45}, Case{10, 0, 1, 10}}) {
+    for (const Case& c :
+         {Case{40, 50, 2, 50}, Case{50, 40, 1, 50}, Case{45, 45, 1, 45}, Case{10, 0, 1, 10}}) {
         Board reading = BoardWithKnownCells(c.newKnown, 1);
         Board best = c.bestKnown == 0 ? Board() : BoardWithKnownCells(c.bestKnown, 2);
         KeepBetterReading(reading, best);
