@@ -22,7 +22,8 @@
 class GameScreen {
   public:
     GameScreen() = default;
-    // Deletes CachedWindowCapture: the capture of the game window belongs to its reader.
+    // Deletes CachedWindowCapture and drops its converted pixels: the capture of the game
+    // window belongs to its reader.
     virtual ~GameScreen();
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;

@@ -1,6 +1,7 @@
 #include "screen/board_reading.h"
 #include "screen/screen_state.h"
 #include "screen/screen_status.h"
+#include "tests/support/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ TEST(ScreenStatus, EmptyStatusHasFifteenAbsentSlots)
     EmptyScreenStatus = "stale";
     InitEmptyScreenStatus();
     EXPECT_EQ(EmptyScreenStatus, "...............");
-    ResetScreenState();
+    ResetProcessState();
 }
 
 TEST(ScreenStatus, SlotsByScreenKind)
