@@ -9,19 +9,6 @@
 
 #include <algorithm>
 
-std::uint8_t HintBlink = 0;
-std::uint8_t NewHints = 0;
-int HintPaintCount = 0;
-HintPointArray PreviousHintPoints{};
-
-void ResetPreviewState()
-{
-    HintBlink = 0;
-    NewHints = 0;
-    HintPaintCount = 0;
-    PreviousHintPoints.fill(POINT{0, 0});
-}
-
 namespace {
 constexpr POINT kNoPoint{-1, -1};
 constexpr int kHintMarker = 0;

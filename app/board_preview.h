@@ -8,6 +8,7 @@
 // the seventh paint with it.
 #pragma once
 
+#include "app/state/app_state.h"
 #include "app/trans_bmp.h"
 #include "framework/bitmap.h"
 #include "framework/controls.h"
@@ -18,7 +19,6 @@
 #include <functional>
 #include <string>
 
-inline constexpr int kHintPointCount = 100;
 inline constexpr int kScreenElementCount = 15;
 inline constexpr int kMarkerCount = 4;
 // Top-left corner of the board picture inside the control, and its largest size.
@@ -27,16 +27,6 @@ inline constexpr int kPreviewMaxWidth = 210;
 inline constexpr int kPreviewMaxHeight = 160;
 // Where the skin pixels behind the control start in the skin picture.
 inline constexpr POINT kPreviewSkinOffset{8, 11};
-
-using HintPointArray = std::array<POINT, kHintPointCount>;
-
-// The preview's private state (one preview exists).
-extern std::uint8_t HintBlink;            // set: the hint markers are in their hidden phase
-extern std::uint8_t NewHints;             // set by ShowMoves, cleared by the next paint
-extern int HintPaintCount;                // paints with a status since the last ShowMoves
-extern HintPointArray PreviousHintPoints; // the points of the previous ShowMoves
-// Back to the start values (all previous points (0, 0)).
-void ResetPreviewState();
 
 // Maps game-window points inside the board picture's rectangle (inclusive) to control points.
 class PreviewScale {

@@ -1,8 +1,8 @@
 #include "app/main_dialog.h"
 
-#include "app/shell_globals.h"
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
+#include "app/tray_icon.h"
 #include "framework/paint_dc.h"
 #include "resources/resource_ids.h"
 #include "screen/screen_state.h"
@@ -12,10 +12,6 @@
 
 #include <cstdlib>
 #include <ctime>
-
-NOTIFYICONDATAA TrayIconData{};
-HICON PlayIcon = nullptr;
-HICON BrowseIcon = nullptr;
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "app/main_dialog.h"
 #include "app/program_options.h"
 #include "app/running_copy.h"
-#include "app/shell_globals.h"
 #include "app/state/app_state.h"
 #include "app/tray_icon.h"
 #include "app/web_pages.h"

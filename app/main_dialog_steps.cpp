@@ -2,7 +2,6 @@
 // buttons, the auto-play and monitoring rounds, the games counter and the play-time limit.
 #include "app/main_dialog.h"
 
-#include "app/play_state.h"
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
 #include "screen/screen_state.h"

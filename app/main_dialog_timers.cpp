@@ -3,7 +3,6 @@
 // click player pumps messages while it waits and a branch must never re-enter itself.
 #include "app/main_dialog.h"
 
-#include "app/shell_globals.h"
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
 #include "imaging/geometry.h"

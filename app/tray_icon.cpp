@@ -3,20 +3,9 @@
 #include "framework/popup_menu.h"
 #include "resources/resource_ids.h"
 
-namespace {
-constexpr WPARAM kOurIconId = 1;
-
-BOOL CallShell(DWORD message, NOTIFYICONDATAA* data)
-{
-    return Shell_NotifyIconA(message, data);
-}
-} // namespace
-
-TrayNotifier NotifyTray = &CallShell;
-
 TrayRequest TrayRequestFor(WPARAM iconId, LPARAM mouseMessage)
 {
-    if (iconId != kOurIconId)
+    if (iconId != kTrayIconId)
         return TrayRequest::Nothing;
     switch (mouseMessage) {
     case WM_LBUTTONDBLCLK:

@@ -3,9 +3,16 @@
 // main dialog, which passes it in.
 #pragma once
 
+#include "app/state/app_state.h"
 #include "framework/wnd.h"
 
 #include <shellapi.h>
+
+// The private message the tray icon sends to the main dialog: wParam = icon id,
+// lParam = mouse message.
+constexpr UINT WM_TRAYNOTIFY = WM_USER + 25;
+// The id of our one tray icon.
+constexpr UINT kTrayIconId = 1;
 
 // The tray menu's commands; "Exit" is the framework's ID_APP_EXIT.
 enum class TrayRequest {
@@ -16,10 +23,6 @@ enum class TrayRequest {
 
 // What the notification `mouseMessage` from tray icon `iconId` asks for; only icon 1 is ours.
 [[nodiscard]] TrayRequest TrayRequestFor(WPARAM iconId, LPARAM mouseMessage);
-
-// Where the tray icon's add and delete go: Shell_NotifyIconA, unless a test records them.
-using TrayNotifier = BOOL (*)(DWORD message, NOTIFYICONDATAA* data);
-extern TrayNotifier NotifyTray;
 
 // Removes the icon; harmless when it is not there.
 void RemoveTrayIcon(NOTIFYICONDATAA& icon);

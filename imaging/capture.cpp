@@ -19,19 +19,6 @@ LONG InclusiveHeight(RECT r)
     return r.bottom - r.top + 1;
 }
 
-// The converted pixels of one capture, so that many small reads of a pass cost no GDI call.
-struct CapturePixels {
-    HBITMAP source = nullptr;
-    bool valid = false;
-    CxImage pixels;
-};
-
-CapturePixels& CapturePixelCache()
-{
-    static CapturePixels cache;
-    return cache;
-}
-
 } // namespace
 
 HBITMAP LoadTemplateBitmap(WORD resourceId)
@@ -129,7 +116,7 @@ void CaptureWindowRect(HWND window, HBITMAP* cache)
         DeleteObject(*cache);
     *cache = nullptr;
     // A deleted handle's value may come back for the next capture: forget its pixels.
-    CapturePixelCache().valid = false;
+    CapturePixelCache.valid = false;
     if (!readable)
         return;
     // Used inclusively: one column and one row beyond the window are captured too.
@@ -138,7 +125,7 @@ void CaptureWindowRect(HWND window, HBITMAP* cache)
 
 const CxImage& CachedCapturePixels()
 {
-    CapturePixels& cache = CapturePixelCache();
+    CapturePixels& cache = CapturePixelCache;
     if (!cache.valid || cache.source != CachedWindowCapture) {
         if (CachedWindowCapture == nullptr || !cache.pixels.CreateFromHBITMAP(CachedWindowCapture))
             cache.pixels.Destroy();

@@ -1,6 +1,7 @@
 #include "imaging/search.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -72,15 +73,30 @@ RGBQUAD ColourAt(const CxImage& image, LONG x, LONG y)
     return image.GetPixelColor(x, Height(image) - 1 - y);
 }
 
-// Does the template match with its top-left corner at (x0, y0), allowing `budget` misses?
-bool MatchesAt24(const CxImage& picture, const CxImage& templ, LONG x0, LONG y0, int budget, int tolerance)
+// The rows of a 24-bit picture from the top, found once per search rather than through
+// GetBits for every row of every position. Rows are stored bottom-up, so the step from a row
+// to the one below it is minus the row's size in bytes.
+class TopRows {
+  public:
+    explicit TopRows(const CxImage& image)
+        : top_(TopRow(image, 0)), step_(-static_cast<std::ptrdiff_t>(image.GetEffWidth()))
+    {
+    }
+    [[nodiscard]] const BYTE* Row(LONG y) const { return top_ + y * step_; }
+
+  private:
+    const BYTE* top_;
+    std::ptrdiff_t step_;
+};
+
+// Does the w x h template match with its top-left corner at (x0, y0), allowing `budget` misses?
+bool MatchesAt24(const TopRows& picture, const TopRows& templ, LONG w, LONG h, LONG x0, LONG y0, int budget,
+                 int tolerance)
 {
-    const LONG w = Width(templ);
-    const LONG h = Height(templ);
     int misses = 0;
     for (LONG k = 0; k < h; ++k) {
-        const BYTE* t = TopRow(templ, k);
-        const BYTE* p = TopRow(picture, y0 + k) + 3 * x0;
+        const BYTE* t = templ.Row(k);
+        const BYTE* p = picture.Row(y0 + k) + 3 * x0;
         for (LONG j = 0; j < 3 * w; j += 3) {
             if (!Matches(p + j, Bgr{t[j], t[j + 1], t[j + 2]}, tolerance) && ++misses > budget)
                 return false;
@@ -110,11 +126,14 @@ bool FindTemplate(const CxImage& picture, const CxImage& templ, POINT* hit, int 
     if (w > W || h > H)
         return false;
     const bool perPixel = picture.IsIndexed() || templ.IsIndexed();
+    const TopRows pictureRows(picture);
+    const TopRows templateRows(templ);
     // Top row first, then left to right: an upper row wins over a smaller x.
     for (LONG y0 = 0; y0 <= H - h; ++y0) {
         for (LONG x0 = 0; x0 <= W - w; ++x0) {
-            const bool found = perPixel ? MatchesAtPerPixel(picture, templ, x0, y0)
-                                        : MatchesAt24(picture, templ, x0, y0, budget, MatchTolerance);
+            const bool found =
+                perPixel ? MatchesAtPerPixel(picture, templ, x0, y0)
+                         : MatchesAt24(pictureRows, templateRows, w, h, x0, y0, budget, MatchTolerance);
             if (found) {
                 *hit = POINT{x0 + w / 2, y0 + h / 2};
                 return true;

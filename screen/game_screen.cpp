@@ -4,10 +4,7 @@
 
 GameScreen::~GameScreen()
 {
-    if (CachedWindowCapture != nullptr) {
-        DeleteObject(CachedWindowCapture);
-        CachedWindowCapture = nullptr;
-    }
+    ReleaseCachedWindowCapture();
 }
 
 bool GameScreen::HasWindow() const

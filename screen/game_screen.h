@@ -13,18 +13,17 @@
 
 #include "imaging/win_types.h"
 #include "screen/button_layout.h"
+#include "screen/screen_kinds.h"
 #include "screen/screen_status.h"
 #include "screen/screen_texts.h"
 #include "screen/text_recog.h"
 #include "solver/engine.h"
 
-// The ScreenKind of the game board; the other kinds are pop-up screens.
-inline constexpr int kBoardScreenKind = 10;
-
 class GameScreen {
   public:
     GameScreen() = default;
-    // Deletes CachedWindowCapture: the capture of the game window belongs to its reader.
+    // Deletes CachedWindowCapture and drops its converted pixels: the capture of the game
+    // window belongs to its reader.
     virtual ~GameScreen();
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
@@ -80,23 +79,19 @@ class GameScreen {
     // the earlier readings), MovesLeft, FastMoveFlag and BoardSnapshot; every button seen is
     // pictured once in ButtonSnapshots.
     [[nodiscard]] ScreenStatus Analyse();
-    // Whether the button of the screen of slot 1, 2, 4, 9 or 10 shows: "X" or ".".
-    [[nodiscard]] char CheckButton1();
-    [[nodiscard]] char CheckButton2();
-    [[nodiscard]] char CheckButton4();
-    [[nodiscard]] char CheckButton9();
-    // On a hit also moves ButtonRects[10] onto the button found.
-    [[nodiscard]] char CheckButton10();
+    // Whether the button of a pop-up screen shows in ButtonRects[slot]: "X" or ".". A check
+    // with aroundHit also moves that rectangle onto the button found.
+    [[nodiscard]] char CheckButton(const ButtonCheck& check, int slot);
     // Pictures `rect` of this pass's capture into BoardSnapshot.
     void SnapshotBoard(RECT rect);
     // Pictures each showing button whose holder has no valid picture yet.
     void SnapshotButtons(ScreenStatus status);
 
     // The screen tests of a location pass on this pass's capture: the templates of each
-    // screen searched in `region`, in the order that tells the screens apart. Returns the
-    // ScreenKind found (0: none) and its anchor; updates LastHit, MarkerOnLeft, BoardSeen and
+    // screen searched in `region`, in the order of kScreenKinds. Returns the ScreenKind
+    // found (kNoScreenKind: none) and its anchor; updates LastHit, MarkerOnLeft, BoardSeen and
     // MatchTolerance as the tests go. `windowWidth` places the marker bar's left third.
-    [[nodiscard]] int FindShowingScreen(RECT region, LONG windowWidth, POINT* anchor);
+    [[nodiscard]] ScreenKindId FindShowingScreen(RECT region, LONG windowWidth, POINT* anchor);
 
     HWND gameWindow = nullptr;
     TextRecog textRecog;
@@ -108,5 +103,5 @@ class GameScreen {
     [[nodiscard]] bool IsTextShowing(const ScreenTextTest& test, int hx, int hy);
     void AnalyseBoardScreen(ScreenStatus& status);
     // The further test of a screen row at its template hit.
-    [[nodiscard]] bool Confirms(int confirm, POINT hit);
+    [[nodiscard]] bool Confirms(ScreenConfirmation confirm, POINT hit);
 };

@@ -11,12 +11,11 @@
 #include "solver/solver_state.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
 // Searches the templates in order inside `area` with the given tolerance; the first hit wins.
-bool FindAnyTemplate(HWND window, std::initializer_list<WORD> templates, RECT area, int tolerance, POINT* hit)
+bool FindAnyTemplate(HWND window, const FixedList<WORD, 2>& templates, RECT area, int tolerance, POINT* hit)
 {
     MatchTolerance = tolerance;
     bool found = false;
@@ -30,11 +29,6 @@ bool FindAnyTemplate(HWND window, std::initializer_list<WORD> templates, RECT ar
     return found;
 }
 
-char SlotMark(bool showing)
-{
-    return showing ? kSlotShowing : kSlotAbsent;
-}
-
 // A yellow or dark-blue patch at the board's top left: the game plays moves quickly.
 constexpr COLORREF kFastMoveYellow = 0x04F3FF;
 constexpr COLORREF kFastMoveDark = 0x685240;
@@ -42,39 +36,14 @@ constexpr int kFastMovePixels = 100;
 
 } // namespace
 
-char GameScreen::CheckButton1()
+char GameScreen::CheckButton(const ButtonCheck& check, int slot)
 {
+    RECT& rect = ButtonRects[static_cast<std::size_t>(slot)];
     POINT hit{};
-    return SlotMark(FindAnyTemplate(gameWindow, {IDB_PINK_PANEL_BUTTON}, ButtonRects[1], 25, &hit));
-}
-
-char GameScreen::CheckButton2()
-{
-    POINT hit{};
-    return SlotMark(
-        FindAnyTemplate(gameWindow, {IDB_LILAC_PANEL_CLOSE, IDB_LILAC_PANEL_CLOSE_DARK}, ButtonRects[2], 25, &hit));
-}
-
-char GameScreen::CheckButton4()
-{
-    POINT hit{};
-    return SlotMark(FindAnyTemplate(gameWindow, {IDB_CURVED_PANEL_BUTTON}, ButtonRects[4], 150, &hit));
-}
-
-char GameScreen::CheckButton9()
-{
-    POINT hit{};
-    return SlotMark(FindAnyTemplate(gameWindow, {IDB_WOODEN_PANEL_BUTTON, IDB_WOODEN_PANEL_BUTTON_DARK},
-                                    ButtonRects[9], 25, &hit));
-}
-
-char GameScreen::CheckButton10()
-{
-    POINT hit{};
-    if (!FindAnyTemplate(gameWindow, {IDB_YELLOW_BAR, IDB_YELLOW_BAR_SHORT}, ButtonRects[10], 25, &hit))
+    if (!FindAnyTemplate(gameWindow, check.templates, rect, check.tolerance, &hit))
         return kSlotAbsent;
-    // The button's clickable face lies beside the bar that was found.
-    ButtonRects[10] = {hit.x - 5, hit.y - 9, hit.x + 78, hit.y + 11};
+    if (const std::optional<RECT>& around = check.aroundHit)
+        rect = {hit.x + around->left, hit.y + around->top, hit.x + around->right, hit.y + around->bottom};
     return kSlotShowing;
 }
 
@@ -172,24 +141,14 @@ ScreenStatus GameScreen::Analyse()
         PreviousBoard.clear();
     }
 
-    MarkScreenSlots(ScreenKind, status, [this](int slot) {
-        switch (slot) {
-        case 1:
-            return CheckButton1();
-        case 2:
-            return CheckButton2();
-        case 4:
-            return CheckButton4();
-        case 9:
-            return CheckButton9();
-        case 10:
-            return CheckButton10();
-        default:
-            return kSlotAbsent;
-        }
-    });
-    if (ScreenKind == 12)
-        ButtonSnapshots[0].DeleteObject(); // the action button changes: picture it every time
+    MarkScreenSlots(ScreenKind, status,
+                    [this](const ButtonCheck& check, int slot) { return CheckButton(check, slot); });
+    // A button that changes is pictured anew every time.
+    if (const ScreenKindRow* row = FindScreenKindRow(ScreenKind);
+        row != nullptr && (row->effects & kPicturedEveryTime) != 0) {
+        for (const int slot : row->slots)
+            ButtonSnapshots[static_cast<std::size_t>(slot)].DeleteObject();
+    }
 
     LastScreenStatus = status;
     SnapshotButtons(status);

@@ -9,46 +9,9 @@
 #include "screen/search_region.h"
 #include "screen/window_finding.h"
 
-#include <array>
-#include <cstddef>
 #include <string>
 
 namespace {
-
-// What must also hold at the hit for a row to pass.
-enum class Confirm { None, OrangeBeside, InviteWorldOrCompleted, Continue, Skip, EndGame, Next, ActionButton };
-
-constexpr int kKeepTolerance = -1;
-
-struct ScreenTestRow {
-    std::array<WORD, 3> templates;
-    std::size_t templateCount;
-    int tolerance; // kKeepTolerance: the previous row's
-    Confirm confirm;
-    int kind;
-};
-
-// In the order they are tried: the first row that passes decides the screen.
-constexpr std::array<ScreenTestRow, 14> kScreenTests{{
-    {{IDB_MARKER_BAR, IDB_MARKER_BAR_TALL, IDB_MARKER_BAR_WIDE}, 3, 35, Confirm::OrangeBeside, 11},
-    {{IDB_PINK_PANEL}, 1, 0, Confirm::None, 1},
-    {{IDB_LILAC_PANEL}, 1, kKeepTolerance, Confirm::None, 2},
-    {{IDB_CLOSE_MARK, IDB_CLOSE_MARK_THIN}, 2, 100, Confirm::InviteWorldOrCompleted, 3},
-    {{IDB_CURVED_PANEL}, 1, 15, Confirm::None, 4},
-    {{IDB_CONTINUE_GREEN}, 1, 10, Confirm::Continue, 5},
-    {{IDB_SKIP_STRIP, IDB_SKIP_STRIP_DARK}, 2, 10, Confirm::Skip, 6},
-    {{IDB_END_GAME_BAR, IDB_END_GAME_BAR_DARK}, 2, 10, Confirm::EndGame, 7},
-    {{IDB_NEXT_STRIPES, IDB_NEXT_STRIPES_SHIFTED}, 2, 55, Confirm::Next, 8},
-    {{IDB_WOODEN_CORNER}, 1, 25, Confirm::None, 9},
-    {{IDB_BOARD_SYMBOL}, 1, kKeepTolerance, Confirm::None, kBoardScreenKind},
-    {{IDB_BOARD_HALVES}, 1, kKeepTolerance, Confirm::None, kBoardScreenKind},
-    {{IDB_ACTION_GLOSS, IDB_ACTION_GLOSS_SMALL}, 2, 45, Confirm::ActionButton, 12},
-    {{IDB_YELLOW_BAR, IDB_YELLOW_BAR_SHORT}, 2, 25, Confirm::None, 13},
-}};
-
-constexpr std::size_t kBoardHalvesRow = 11;
-// The board's halves template sits this far from the anchor that the board symbol gives.
-constexpr POINT kHalvesToAnchor{-322, 604};
 
 // A new browser window gets its zoom reset only after it has been in front this long, so
 // that the page has loaded.
@@ -114,7 +77,8 @@ void ResizePageView(HWND game)
     LONG viewHeight = kExpectedViewHeight;
     if (const HWND page = FindChildByClass(game, "Chrome_RenderWidgetHostHWND", false); page != nullptr) {
         view = ScreenRectOf(page);
-    } else if (const HWND core = FindChildByClass(game, "Windows.UI.Core.CoreWindow", false); core != nullptr) {
+    } else if (const HWND core = FindChildByClass(game, "Windows.UI.Core.CoreWindow", false);
+               core != nullptr) {
         view = ScreenRectOf(core);
         viewHeight = HouseIconHit.y + GameWindowRect.top - view.top + 520;
     } else {
@@ -128,7 +92,7 @@ void ResizePageView(HWND game)
 
 bool GameScreen::Locate()
 {
-    ScreenKind = 0;
+    ScreenKind = kNoScreenKind;
     // The user is using the mouse: keep off the screen and keep the last answer.
     if (IsMouseButtonDown(0))
         return AreaFound != 0;
@@ -143,7 +107,8 @@ bool GameScreen::Locate()
 
     // A resized or different window invalidates the last hit: search the cycle again.
     GetWindowRect(gameWindow, &GameWindowRect);
-    if (Width(GameWindowRect) != Width(PreviousWindowRect) || Height(GameWindowRect) != Height(PreviousWindowRect))
+    if (Width(GameWindowRect) != Width(PreviousWindowRect) ||
+        Height(GameWindowRect) != Height(PreviousWindowRect))
         AreaFound = 0;
     PreviousWindowRect = GameWindowRect;
     if (gameWindow != LastGameWindow) {
@@ -172,15 +137,15 @@ bool GameScreen::Locate()
     CaptureWindowRect(gameWindow, &CachedWindowCapture);
 
     MatchTolerance = 30;
-    HouseIconFound =
-        FindResourceFuzzyInWindow(gameWindow, IDB_HOUSE_ICON, &HouseIconHit, {w - 60, 70, w, 375}, false, false, 15)
-            ? 1
-            : 0;
+    HouseIconFound = FindResourceFuzzyInWindow(gameWindow, IDB_HOUSE_ICON, &HouseIconHit,
+                                               {w - 60, 70, w, 375}, false, false, 15)
+                         ? 1
+                         : 0;
 
     POINT anchor{0, 0};
-    const int kind = FindShowingScreen(region, w, &anchor);
+    const ScreenKindId kind = FindShowingScreen(region, w, &anchor);
     MatchTolerance = 0;
-    if (kind == 0) {
+    if (kind == kNoScreenKind) {
         GameAreaAnchor = {0, 0};
         BoardNeedsReread = 1;
         AreaFound = 0;
@@ -193,62 +158,57 @@ bool GameScreen::Locate()
     return true;
 }
 
-bool GameScreen::Confirms(int confirm, POINT hit)
+bool GameScreen::Confirms(ScreenConfirmation confirm, POINT hit)
 {
     const int hx = hit.x;
     const int hy = hit.y;
-    switch (static_cast<Confirm>(confirm)) {
-    case Confirm::None:
+    switch (confirm) {
+    case ScreenConfirmation::None:
         return true;
-    case Confirm::OrangeBeside: {
+    case ScreenConfirmation::OrangeBeside: {
         // The marker bar's orange neighbour lies below or above the bar's right side.
         constexpr COLORREF orange = 0x0096FF;
         return CountColourInWindow(gameWindow, orange, {hx + 20, hy + 12, hx + 30, hy + 28}, 35) >= 10 ||
                CountColourInWindow(gameWindow, orange, {hx + 20, hy - 23, hx + 30, hy - 7}, 35) >= 10;
     }
-    case Confirm::InviteWorldOrCompleted:
+    case ScreenConfirmation::InviteWorldOrCompleted:
         return IsInviteText(hx, hy) || IsWorldAliveText(hx, hy) || IsCompletedText(hx, hy);
-    case Confirm::Continue:
+    case ScreenConfirmation::Continue:
         return IsContinueText(hx, hy);
-    case Confirm::Skip:
+    case ScreenConfirmation::Skip:
         return IsSkipText(hx, hy);
-    case Confirm::EndGame:
+    case ScreenConfirmation::EndGame:
         return IsEndGameText(hx, hy);
-    case Confirm::Next:
+    case ScreenConfirmation::Next:
         return IsNextText(hx, hy);
-    case Confirm::ActionButton:
+    case ScreenConfirmation::ActionButton:
         return IsActionButtonText(hx, hy);
     }
     return false;
 }
 
-int GameScreen::FindShowingScreen(RECT region, LONG windowWidth, POINT* anchor)
+ScreenKindId GameScreen::FindShowingScreen(RECT region, LONG windowWidth, POINT* anchor)
 {
     MarkerOnLeft = 0;
-    for (std::size_t row = 0; row < kScreenTests.size(); ++row) {
-        const ScreenTestRow& test = kScreenTests[row];
-        if (test.tolerance != kKeepTolerance)
-            MatchTolerance = test.tolerance;
-        // The halves alone are too plain to tell the board until its symbol has been seen.
-        if (row == kBoardHalvesRow && !BoardSeen)
-            continue;
-        for (std::size_t t = 0; t < test.templateCount; ++t) {
+    for (const ScreenKindRow& row : kScreenKinds) {
+        MatchTolerance = row.tolerance;
+        for (const ScreenTemplate& templ : row.templates) {
+            if (templ.onlyOnceBoardSeen && !BoardSeen)
+                continue;
             POINT hit{0, 0};
-            if (!FindResourceInWindow(gameWindow, test.templates[t], &hit, region, false, false))
+            if (!FindResourceInWindow(gameWindow, templ.id, &hit, region, false, false))
                 continue;
             LastHit = hit;
             // The first template that hits decides the row; a failed confirmation ends it.
-            if (!Confirms(static_cast<int>(test.confirm), hit))
+            if (!Confirms(row.confirm, hit))
                 break;
-            *anchor = hit;
-            if (test.kind == 11 && hit.x < windowWidth / 3)
+            *anchor = {hit.x + templ.toAnchor.x, hit.y + templ.toAnchor.y};
+            if ((row.effects & kMarksLeftThird) != 0 && hit.x < windowWidth / 3)
                 MarkerOnLeft = 1;
-            if (row == kBoardHalvesRow)
-                *anchor = {hit.x + kHalvesToAnchor.x, hit.y + kHalvesToAnchor.y};
-            else if (test.kind == kBoardScreenKind)
+            if ((row.effects & kSetsBoardSeen) != 0)
                 BoardSeen = 1;
-            return test.kind;
+            return row.kind;
         }
     }
-    return 0;
+    return kNoScreenKind;
 }

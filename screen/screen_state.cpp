@@ -6,7 +6,7 @@ std::vector<std::uint32_t> LearnedGlyphChecksums;
 std::string DebugLogFilePath;
 bool DebugLogStarted = false;
 
-int ScreenKind = 0;
+ScreenKindId ScreenKind = kNoScreenKind;
 std::uint8_t AreaFound = 0;
 int SearchPhase = 0;
 POINT LastHit{0, 0};
@@ -40,7 +40,7 @@ HWND RememberedGameWindow = nullptr;
 
 void ResetScreenState()
 {
-    ScreenKind = 0;
+    ScreenKind = kNoScreenKind;
     AreaFound = 0;
     SearchPhase = 0;
     LastHit = {0, 0};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "imaging/win_types.h"
+#include "screen/screen_kinds.h"
 #include "solver/board.h"
 
 #include <array>
@@ -23,7 +24,7 @@ extern std::string DebugLogFilePath;
 extern bool DebugLogStarted;
 
 // The location pass: what the last pass found, and where it searches next.
-extern int ScreenKind;               // 0: nothing recognised, no window, or the pass was skipped
+extern ScreenKindId ScreenKind;      // what the last pass recognised
 extern std::uint8_t AreaFound;       // the last pass recognised a screen
 extern int SearchPhase;              // the region of the pass, 1 to 7
 extern POINT LastHit;                // centre of the last template hit of the screen tests

@@ -23,6 +23,7 @@ WalkState RowWalk;
 WalkState ColumnWalk;
 
 int CascadeLevel = -1;
+std::deque<StepLists> StepListPool;
 PointList ColourBlastHints = Reserved(kHintReserve);
 PointList LineBlastHints = Reserved(kHintReserve);
 PointList SquareBlastHints = Reserved(kHintReserve);
@@ -56,6 +57,7 @@ void ResetSolverState()
     RowWalk = WalkState{};
     ColumnWalk = WalkState{};
     CascadeLevel = -1;
+    StepListPool.clear();
     ColourBlastHints.clear();
     LineBlastHints.clear();
     SquareBlastHints.clear();

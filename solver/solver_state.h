@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ extern WalkState ColumnWalk;
 
 // Swap evaluation: -1 between evaluations, 0 for the swap itself, 1 or more in cascades.
 extern int CascadeLevel;
+// The two index lists of one evaluation. Cascades nest, so each cascade level keeps its own
+// pair in StepListPool (index = level); the pairs are reused from search to search, so the
+// hot path allocates only when a list grows past anything seen before. A deque keeps outer
+// levels' references valid while a deeper cascade adds its pair.
+struct StepLists {
+    IndexList specialCells;    // special pieces that the walks met
+    IndexList newSpecialCells; // special pieces that this step makes
+};
+extern std::deque<StepLists> StepListPool;
 // Cells of the runs of 5 or more, of exactly 4, and of the L/T/+ shapes that the candidate
 // first moves make directly.
 extern PointList ColourBlastHints;

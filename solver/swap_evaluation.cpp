@@ -1,29 +1,19 @@
 #include "solver/engine.h"
 #include "solver/run_walk.h"
 
-#include <deque>
-
 namespace {
 
-// The two index lists of one evaluation. Cascades nest, so each cascade level keeps its own
-// pair; the pairs are reused from search to search, so the hot path allocates only when a
-// list grows past anything seen before. A deque keeps outer levels' references valid while
-// a deeper cascade adds its pair.
-struct StepLists {
-    IndexList specialCells;    // special pieces that the walks met
-    IndexList newSpecialCells; // special pieces that this step makes
-};
-
+// The pair of lists of cascade level `level`, emptied; a level seen for the first time gets
+// its pair reserved once.
 StepLists& ListsForLevel(int level)
 {
-    static std::deque<StepLists> pool;
-    while (static_cast<int>(pool.size()) <= level) {
+    while (static_cast<int>(StepListPool.size()) <= level) {
         StepLists lists;
         lists.specialCells.reserve(Board::kCells);
         lists.newSpecialCells.reserve(Board::kSide);
-        pool.push_back(std::move(lists));
+        StepListPool.push_back(std::move(lists));
     }
-    StepLists& lists = pool[static_cast<std::size_t>(level)];
+    StepLists& lists = StepListPool[static_cast<std::size_t>(level)];
     lists.specialCells.clear();
     lists.newSpecialCells.clear();
     return lists;

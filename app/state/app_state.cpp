@@ -14,8 +14,36 @@ bool recommend = setting_defaults::recommend;
 bool Playing = false;
 bool OneShot = false;
 
+DWORD OneShotStartTick = 0;
+int GamesPlayed = 0;
+bool CountGameArmed = true;
+
+std::uint8_t HintBlink = 0;
+std::uint8_t NewHints = 0;
+int HintPaintCount = 0;
+HintPointArray PreviousHintPoints{};
+
 #ifdef _WIN32
 HWND MainWindowHandle = nullptr;
+NOTIFYICONDATAA TrayIconData{};
+HICON PlayIcon = nullptr;
+HICON BrowseIcon = nullptr;
+
+namespace {
+BOOL CallShell(DWORD message, NOTIFYICONDATAA* data)
+{
+    return Shell_NotifyIconA(message, data);
+}
+
+void DestroyHeldIcon(HICON& icon)
+{
+    if (icon != nullptr)
+        DestroyIcon(icon);
+    icon = nullptr;
+}
+} // namespace
+
+TrayNotifier NotifyTray = &CallShell;
 #endif
 
 void ResetAppState()
@@ -32,7 +60,17 @@ void ResetAppState()
     recommend = setting_defaults::recommend;
     Playing = false;
     OneShot = false;
+    OneShotStartTick = 0;
+    GamesPlayed = 0;
+    CountGameArmed = true;
+    HintBlink = 0;
+    NewHints = 0;
+    HintPaintCount = 0;
+    PreviousHintPoints.fill(POINT{0, 0});
 #ifdef _WIN32
     MainWindowHandle = nullptr;
+    TrayIconData = NOTIFYICONDATAA{};
+    DestroyHeldIcon(PlayIcon);
+    DestroyHeldIcon(BrowseIcon);
 #endif
 }

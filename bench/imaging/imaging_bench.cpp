@@ -4,6 +4,7 @@
 // areas through a GDI crop per call. Prints milliseconds (best and median of the rounds) and
 // a signature of the results, which changes only when behaviour changes. Run it under Wine
 // on a 24-bit display (see scripts/test for the prefix and the display).
+#include "bench/imaging/bench_scene.h"
 #include "imaging/capture.h"
 #include "imaging/search.h"
 
@@ -14,23 +15,7 @@
 
 namespace {
 
-constexpr LONG kWidth = 860;
-constexpr LONG kHeight = 760;
 constexpr int kRounds = 15;
-
-COLORREF SceneColour(LONG x, LONG y)
-{
-    // Cells of a board-like grid with a little noise, so counts and searches do real work.
-    unsigned v = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
-    v ^= v >> 13;
-    v *= 0x5bd1e995u;
-    v ^= v >> 15;
-    const unsigned cell = static_cast<unsigned>((x / 50) * 7 + (y / 50) * 3) % 6;
-    static const COLORREF cellColours[6] = {RGB(200, 30, 30),  RGB(30, 200, 30),  RGB(30, 30, 200),
-                                            RGB(220, 220, 40), RGB(160, 40, 200), RGB(240, 140, 20)};
-    const COLORREF base = cellColours[cell];
-    return RGB(GetRValue(base) ^ (v & 7), GetGValue(base) ^ ((v >> 3) & 7), GetBValue(base) ^ ((v >> 6) & 7));
-}
 
 CxImage scene;
 
@@ -75,32 +60,20 @@ void Report(Timing& t)
                 t.ms[t.ms.size() / 2], t.signature);
 }
 
-// The 40 x 40 grid of 25 x 25 areas that a board reading counts on.
-RECT CountArea(int i)
-{
-    const LONG x = 20 + (i % 40) * 20;
-    const LONG y = 20 + (i / 40) * 18;
-    return RECT{x, y, x + 24, y + 24};
-}
-
 } // namespace
 
 int main()
 {
-    for (LONG y = 0; y < kHeight; ++y) {
-        if (y == 0)
-            scene.Create(kWidth, kHeight, 24, 0);
-        for (LONG x = 0; x < kWidth; ++x)
-            scene.SetPixelColor(x, kHeight - 1 - y, SceneColour(x, y));
-    }
+    PaintBenchScene(scene);
 
     WNDCLASSA wc{};
     wc.lpfnWndProc = WindowProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "TessaroImagingBench";
     RegisterClassA(&wc);
-    const HWND window = CreateWindowExA(0, wc.lpszClassName, "bench", WS_POPUP | WS_VISIBLE, 20, 4, kWidth,
-                                        kHeight, nullptr, nullptr, wc.hInstance, nullptr);
+    const HWND window =
+        CreateWindowExA(0, wc.lpszClassName, "bench", WS_POPUP | WS_VISIBLE, 20, 4, kBenchSceneWidth,
+                        kBenchSceneHeight, nullptr, nullptr, wc.hInstance, nullptr);
     UpdateWindow(window);
     MSG msg;
     const DWORD settle = GetTickCount();
@@ -111,14 +84,12 @@ int main()
     }
 
     // 17 templates cut from the scene, searched in a 430 x 380 region.
-    const RECT region{200, 150, 629, 529};
+    const RECT region = kBenchSearchRegion;
     std::vector<HBITMAP> templates;
     CaptureWindowRect(window, &CachedWindowCapture);
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < kBenchTemplateCount; ++i) {
         HBITMAP templ = nullptr;
-        const LONG x = region.left + 10 + (i * 97) % 400;
-        const LONG y = region.top + 10 + (i * 53) % 350;
-        CropBitmap(CachedWindowCapture, RECT{x, y, x + 16, y + 16}, &templ);
+        CropBitmap(CachedWindowCapture, BenchTemplateRect(i), &templ);
         templates.push_back(templ);
     }
 
@@ -139,16 +110,17 @@ int main()
 
         start = Now();
         unsigned long long sum = 0;
-        for (int i = 0; i < 1600; ++i)
-            sum += static_cast<unsigned>(CountColourInWindow(window, RGB(200, 30, 30), CountArea(i), 12));
+        for (int i = 0; i < kBenchCountAreas; ++i)
+            sum +=
+                static_cast<unsigned>(CountColourInWindow(window, RGB(200, 30, 30), BenchCountArea(i), 12));
         direct.ms.push_back(Now() - start);
         direct.signature = sum;
 
         start = Now();
         sum = 0;
-        for (int i = 0; i < 1600; ++i) {
+        for (int i = 0; i < kBenchCountAreas; ++i) {
             HBITMAP picture = nullptr;
-            CaptureArea(window, CountArea(i), &picture, false);
+            CaptureArea(window, BenchCountArea(i), &picture, false);
             sum += static_cast<unsigned>(CountColourPixels(picture, RGB(200, 30, 30), 12));
             DeleteObject(picture);
         }

@@ -1,5 +1,7 @@
 #include "bench/solver/bench_boards.h"
 
+#include "solver/solver_state.h"
+
 #include <array>
 #include <cstdint>
 #include <random>
@@ -98,4 +100,14 @@ std::vector<BenchBoard> MakeBenchBoards()
         }
     }
     return boards;
+}
+
+BenchSearch SearchBenchBoard(const Board& board)
+{
+    ResetSolverState();
+    SearchMovesLeft = 0; // no moves-left limit
+    BenchSearch result;
+    result.move = Engine::SearchBestMove(board, result.total);
+    result.evaluations = SearchEvaluations;
+    return result;
 }

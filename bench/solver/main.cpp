@@ -23,17 +23,15 @@ int main(int argc, char** argv)
 
     std::printf("%-6s %-10s %10s %12s %10s %8s\n", "board", "kind", "ms", "evaluations", "total", "move");
     for (std::size_t n = 0; n < boards.size(); ++n) {
-        ResetSolverState();
-        SearchMovesLeft = 0;
-        int total = 0;
         const auto start = std::chrono::steady_clock::now();
-        const Move move = Engine::SearchBestMove(boards[n].board, total);
+        const BenchSearch search = SearchBenchBoard(boards[n].board);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         times.push_back(elapsed.count() * 1000.0);
         totalSeconds += elapsed.count();
-        totalEvaluations += SearchEvaluations;
+        totalEvaluations += search.evaluations;
         std::printf("%-6zu %-10s %10.2f %12llu %10d %4d,%-3d\n", n, boards[n].kind.c_str(), times.back(),
-                    static_cast<unsigned long long>(SearchEvaluations), total, move.first, move.second);
+                    static_cast<unsigned long long>(search.evaluations), search.total, search.move.first,
+                    search.move.second);
     }
 
     std::vector<double> sorted = times;

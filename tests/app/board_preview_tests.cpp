@@ -5,6 +5,7 @@
 #include "resources/resource_ids.h"
 #include "solver/solver_state.h"
 #include "tests/support/gdi_object_count.h"
+#include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -58,17 +59,10 @@ class BoardPreview : public testing::Test {
   protected:
     void SetUp() override
     {
-        ResetPreviewState();
-        ResetSolverState();
-        ResetAppState();
+        ResetProcessState();
         BindSources();
     }
-    void TearDown() override
-    {
-        ResetPreviewState();
-        ResetSolverState();
-        ResetAppState();
-    }
+    void TearDown() override { ResetProcessState(); }
 
     void BindSources()
     {
@@ -208,7 +202,7 @@ TEST_F(BoardPreview, HintMarkerBlinksAndExpires)
     };
     boardRect = RECT{0, 0, 654, 580};
     for (const auto& c : cases) {
-        ResetPreviewState();
+        ResetProcessState();
         AlwaysHint = c.alwaysHint;
         recommend = c.recommend;
         preview.SetScreenStatus("...............");
@@ -317,7 +311,7 @@ TEST_F(BoardPreview, SpecialMarkersShowOnceWhenAllowed)
         {true, 1, false, "a running search owns the lists"},
     };
     for (const auto& c : cases) {
-        ResetPreviewState();
+        ResetProcessState();
         showspecial = c.showspecial;
         SquareBlastHints = {cell};
         LineBlastHints = {cell};

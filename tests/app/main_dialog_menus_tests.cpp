@@ -2,13 +2,13 @@
 // message handling.
 #include "app/main_dialog.h"
 #include "app/running_copy.h"
-#include "app/shell_globals.h"
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
 #include "app/tray_icon.h"
 #include "resources/resource_ids.h"
 #include "screen/screen_state.h"
 #include "solver/solver_state.h"
+#include "tests/support/process_state.h"
 #include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 #include "tray_call_recorder.h"
@@ -44,18 +44,8 @@ class MenuDialog : public ScriptRunner<CBaseTemplateDlg> {
 
 class MainDialogMenus : public testing::Test {
   protected:
-    void SetUp() override
-    {
-        ResetAppState();
-        ResetSolverState();
-        ResetScreenState();
-    }
-    void TearDown() override
-    {
-        ResetAppState();
-        ResetSolverState();
-        ResetScreenState();
-    }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 
   private:
     testing_support::TrayCallRecorder recorder_;

@@ -1,8 +1,7 @@
 // The main dialog under Wine: start-up, the timer loop with real timers, the steps that need
 // no located game, and the user override with real mouse input.
 #include "app/main_dialog.h"
-#include "app/play_state.h"
-#include "app/shell_globals.h"
+#include "app/tray_icon.h"
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
 #include "resources/resource_ids.h"
@@ -11,6 +10,7 @@
 #include "tests/screen/click_recorder.h"
 #include "tests/screen/template_scene.h"
 #include "tests/support/mouse_input.h"
+#include "tests/support/process_state.h"
 #include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 
@@ -74,18 +74,10 @@ class ScopedSetting {
 
 class MainDialogTest : public testing::Test {
   protected:
-    void SetUp() override { ResetRunState(); }
-    void TearDown() override { ResetRunState(); }
-    static void ResetRunState()
-    {
-        Playing = false;
-        OneShot = false;
-        ResetPlayState();
-        EngineThinking.store(0);
-        ResetSolverState(); // no worker runs: each dialog's engine joined its own
-        ResetScreenState(); // no window of an earlier test is remembered as the game
-        ResetAppState();
-    }
+    // No worker runs between tests: each dialog's engine joined its own. No window of an
+    // earlier test is remembered as the game.
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 RECT ClientRectOf(HWND child, HWND parent)

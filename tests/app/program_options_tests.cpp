@@ -3,6 +3,7 @@
 #include "app/state/settings_file.h"
 #include "resources/resource_ids.h"
 #include "solver/solver_state.h"
+#include "tests/support/process_state.h"
 #include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 
@@ -87,15 +88,13 @@ class ProgramOptions : public testing::Test {
   protected:
     void SetUp() override
     {
-        ResetAppState();
-        ResetSolverState();
+        ResetProcessState();
         saved_ = ReadFile(iniPath);
     }
     void TearDown() override
     {
         std::ofstream(iniPath, std::ios::binary | std::ios::trunc) << saved_;
-        ResetAppState();
-        ResetSolverState();
+        ResetProcessState();
     }
     std::string Stored(const char* section, const char* key) const
     {
@@ -307,7 +306,7 @@ TEST_F(ProgramOptions, OkWritesAllTenValuesAndAsksForANewSearch)
                                setting_keys::PlaySoundOnStart, setting_keys::SoundFile,
                                setting_keys::showspecial,      setting_keys::recommend};
     for (const auto& c : cases) {
-        ResetAppState();
+        ResetProcessState();
         PlayTime = c.playTime;
         ForceNewSearch = 0;
         for (const SettingKey& key : keys)

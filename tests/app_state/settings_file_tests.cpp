@@ -1,6 +1,7 @@
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
 #include "settings_expectations.h"
+#include "tests/support/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,13 @@ class SettingsFile : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ResetAppState();
+        ResetProcessState();
         Remove();
     }
     void TearDown() override
     {
         Remove();
-        ResetAppState();
+        ResetProcessState();
     }
 
     static std::string Path() { return GetModuleDirectory() + "\\Corvanti.ini"; }
@@ -116,7 +117,7 @@ TEST_F(SettingsFile, StoredValuesFollowTheRules)
         {"[GENERAL]\nAlwaysHint:=no\n", 3, 6, true, false, "a word is false"},
     };
     for (const Case& c : cases) {
-        ResetAppState();
+        ResetProcessState();
         Write(c.text);
         LoadSettingsFromFile();
         EXPECT_EQ(PlaySpeed, c.speed) << c.why;

@@ -1,6 +1,7 @@
 #include "app/state/app_state.h"
 #include "app/state/settings_rules.h"
 #include "settings_expectations.h"
+#include "tests/support/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@ namespace {
 
 class SettingsRules : public ::testing::Test {
   protected:
-    void SetUp() override { ResetAppState(); }
-    void TearDown() override { ResetAppState(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 
     // What the file holds when every key carries its default.
     static SettingsRecord StoredDefaults()

@@ -12,6 +12,7 @@
 #include "screen/screen_status.h"
 #include "solver/engine.h"
 #include "solver/solver_state.h"
+#include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +41,10 @@ class PracticeGameTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ResetScreenState();
-        ResetSolverState();
-        ResetAppState();
+        ResetProcessState();
         InitEmptyScreenStatus();
     }
-    void TearDown() override
-    {
-        ResetScreenState();
-        ResetSolverState();
-        ResetAppState();
-    }
+    void TearDown() override { ResetProcessState(); }
 
     // Analyses until the reader reports `kind`; each pass reads the screen only once it shows
     // the game's latest picture (a pass may resize the page view, which repaints it).
@@ -186,7 +180,7 @@ TEST_F(PracticeGameTest, TheBoardAndTheMovesLeftReadBackExactlyAsTheGameHoldsThe
             EXPECT_EQ(RecognisedBoard[index].x, centre.x) << index;
             EXPECT_EQ(RecognisedBoard[index].y, centre.y) << index;
         }
-        ResetScreenState();
+        ResetProcessState();
         InitEmptyScreenStatus();
     }
 }

@@ -1,6 +1,7 @@
 #include "imaging/capture.h"
 #include "imaging/pixel_crc.h"
 #include "tests/imaging/gdi_fixtures.h"
+#include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,8 @@ using testing_support::TestWindow;
 // Every test starts and ends without a cached capture.
 class CaptureTest : public testing::Test {
   protected:
-    void SetUp() override { ForgetCapture(); }
-    void TearDown() override { ForgetCapture(); }
-    static void ForgetCapture()
-    {
-        if (CachedWindowCapture != nullptr)
-            DeleteObject(CachedWindowCapture);
-        CachedWindowCapture = nullptr;
-    }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 auto Solid(COLORREF colour)

@@ -1,5 +1,6 @@
 #include "imaging/search.h"
 #include "tests/imaging/image_fixtures.h"
+#include "tests/support/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@ using imaging_test::PaintIndexed;
 // Resets the process-wide tolerance around every case.
 class SearchTest : public testing::Test {
   protected:
-    void SetUp() override { MatchTolerance = 0; }
-    void TearDown() override { MatchTolerance = 0; }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 // Copies the w x h block at (x0, y0) of `picture` into `templ`.

@@ -4,6 +4,7 @@
 #include "tests/imaging/fixtures/imaging_test_resources.h"
 #include "tests/imaging/gdi_fixtures.h"
 #include "tests/support/gdi_object_count.h"
+#include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ class WindowSearchTest : public testing::Test {
   protected:
     void SetUp() override
     {
-        MatchTolerance = 0;
+        ResetProcessState();
         ComposeScene(scene_, 21, kTemplateAt);
         window_ = std::make_unique<TestWindow>("TessaroSearch", kWindowRect, nullptr,
                                                [this](HDC dc, RECT) { DrawPicture(dc, scene_, 0, 0); });
@@ -54,9 +55,7 @@ class WindowSearchTest : public testing::Test {
     void TearDown() override
     {
         window_.reset();
-        DeleteObject(CachedWindowCapture);
-        CachedWindowCapture = nullptr;
-        MatchTolerance = 0;
+        ResetProcessState();
     }
     // Shows another scene on the screen without capturing it.
     void RepaintWith(unsigned seed, POINT at)

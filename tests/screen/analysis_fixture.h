@@ -10,26 +10,20 @@
 #include "solver/solver_state.h"
 #include "template_scene.h"
 #include "tests/support/mouse_input.h"
+#include "tests/support/process_state.h"
 
 #include <gtest/gtest.h>
 
 class GameScreenScene : public testing::Test {
   protected:
     void SetUp() override { Restart(); }
-    void TearDown() override
-    {
-        ResetScreenState();
-        ResetSolverState();
-        MatchTolerance = 0;
-    }
+    void TearDown() override { ResetProcessState(); }
 
     // State as the dialog leaves it at start, with the scene as the game window whatever
     // else is on the screen.
     void Restart()
     {
-        ResetScreenState();
-        ResetSolverState();
-        MatchTolerance = 0;
+        ResetProcessState();
         InitEmptyScreenStatus();
         RememberedGameWindow = scene.window();
     }

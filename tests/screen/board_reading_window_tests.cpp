@@ -5,6 +5,7 @@
 #include "screen/game_screen.h"
 #include "solver/solver_state.h"
 #include "tests/imaging/gdi_fixtures.h"
+#include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(GameScreenReadBoard, ReadsThePaintedCellsThroughTheWindowCapture)
         EXPECT_EQ(RecognisedBoard[i].x, CellCentre(anchor, i / 9, i % 9).x);
         EXPECT_EQ(RecognisedBoard[i].y, CellCentre(anchor, i / 9, i % 9).y);
     }
-    ResetSolverState();
+    ResetProcessState();
 }
 
 // Reading replaces the whole board; a capture of a blank window leaves 81 empty cells.
@@ -62,7 +63,7 @@ TEST(GameScreenReadBoard, ABlankWindowGives81EmptyCells)
     EXPECT_EQ(CountKnownCells(RecognisedBoard), 0);
     EXPECT_EQ(RecognisedBoard[0].x, 132);
     EXPECT_EQ(RecognisedBoard[80].y, 541);
-    ResetSolverState();
+    ResetProcessState();
 }
 
 } // namespace

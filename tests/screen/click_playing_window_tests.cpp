@@ -6,6 +6,7 @@
 #include "screen/screen_state.h"
 #include "solver/solver_state.h"
 #include "tests/support/mouse_input.h"
+#include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,7 @@ class PlayClicksTest : public ::testing::Test {
   public: // the cases' arrangements reach into the fixture
     void SetUp() override
     {
-        ResetScreenState();
-        ResetAppState();
+        ResetProcessState();
         Playing = true;
         PlaySpeed = 1;
         FoundMoveAgo(5000);
@@ -48,10 +48,7 @@ class PlayClicksTest : public ::testing::Test {
     }
     void TearDown() override
     {
-        for (int i = 0; i < 2; ++i)
-            MovePoints[static_cast<std::size_t>(i)].Store({-1, -1});
-        ResetScreenState();
-        ResetAppState();
+        ResetProcessState();
     }
 
     static void FoundMoveAgo(DWORD ms)

@@ -1,5 +1,6 @@
 #include "imaging/capture.h"
 #include "imaging/imaging_state.h"
+#include "imaging/search.h"
 #include "screen/game_screen.h"
 #include "tests/support/test_window.h"
 #include "text_scene.h"
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 using testing_support::PumpUntil;
 using testing_support::TestWindow;
@@ -75,6 +77,43 @@ TEST(GameScreenState, DestroyingTheReaderDeletesTheWindowCapture)
     screen.reset();
     EXPECT_EQ(CachedWindowCapture, nullptr);
     EXPECT_EQ(GetObjectType(capture), 0u);
+}
+
+// A 4 x 4 bitmap of one colour, the caller's.
+HBITMAP SolidBitmap(COLORREF colour)
+{
+    const DWORD pixel =
+        (DWORD{GetRValue(colour)} << 16) | (DWORD{GetGValue(colour)} << 8) | GetBValue(colour);
+    const std::vector<DWORD> pixels(16, pixel);
+    return CreateBitmap(4, 4, 1, 32, pixels.data());
+}
+
+// GDI may hand a deleted capture's handle value out again for another bitmap: the pixels
+// converted from the deleted capture must not be read for it.
+TEST(GameScreenState, DestroyingTheReaderForgetsThePixelsOfItsCapture)
+{
+    constexpr COLORREF red = RGB(200, 0, 0);
+    constexpr COLORREF blue = RGB(0, 0, 200);
+    std::optional<GameScreen> screen(std::in_place);
+    CachedWindowCapture = SolidBitmap(red);
+    const HBITMAP capture = CachedWindowCapture;
+    ASSERT_EQ(CountColourInWindow(nullptr, red, {0, 0, 3, 3}, 0), 16) << "the capture's pixels are converted";
+    screen.reset();
+
+    // Bitmaps of another colour until one comes with the deleted capture's handle value.
+    HBITMAP reused = nullptr;
+    for (int attempt = 0; attempt < 4096 && reused == nullptr; ++attempt) {
+        const HBITMAP bitmap = SolidBitmap(blue);
+        if (bitmap == capture)
+            reused = bitmap;
+        else
+            DeleteObject(bitmap);
+    }
+    if (reused == nullptr)
+        GTEST_SKIP() << "GDI did not hand out the deleted capture's handle value again";
+    CachedWindowCapture = reused;
+    EXPECT_EQ(CountColourInWindow(nullptr, blue, {0, 0, 3, 3}, 0), 16) << "the new bitmap's pixels";
+    ReleaseCachedWindowCapture();
 }
 
 // Where a reading's rectangle lands in the scene: its top-left at (20, 20).

@@ -2,6 +2,7 @@
 #include "screen/debug_log.h"
 #include "screen/glyph_learning.h"
 #include "screen/screen_state.h"
+#include "tests/support/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ TEST(GlyphTemplateLine, ListsEveryRunAndEndsWithMinusOne)
 
 class LearningState : public testing::Test {
   protected:
-    void SetUp() override { ResetScreenState(); }
-    void TearDown() override { ResetScreenState(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 TEST_F(LearningState, NumbersDistinctGlyphsOnceAndGivesNumbersBack)

@@ -6,6 +6,7 @@
 #include "screen/screen_state.h"
 #include "screen/search_region.h"
 #include "template_scene.h"
+#include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,10 @@ class ScreenTestsFixture : public testing::Test {
   protected:
     void SetUp() override
     {
-        ResetScreenState();
+        ResetProcessState();
         screen.gameWindow = scene.window();
     }
-    void TearDown() override
-    {
-        ResetScreenState();
-        MatchTolerance = 0;
-    }
+    void TearDown() override { ResetProcessState(); }
     int Find(RECT region = kWholeScene)
     {
         anchor = {0, 0};
@@ -252,7 +249,7 @@ TEST_F(LocatePass, ANewBrowserWindowInFrontGetsOneZoomReset)
         bool reset;
     };
     for (const Case& c : {Case{"Chrome_WidgetWin_1", true}, Case{"TessaroNotABrowser", false}}) {
-        ResetScreenState();
+        ResetProcessState();
         TestWindow browser(c.className, {100, 100, 700, 600});
         RememberedGameWindow = browser.handle();
         SetForegroundWindow(browser.handle());
@@ -292,7 +289,7 @@ TEST_F(LocatePass, AChromePageViewIsBroughtTo848By600)
         SIZE growth;
     };
     for (const Case& c : {Case{{848, 600}, {0, 0}}, Case{{848, 500}, {5, 100}}, Case{{900, 600}, {-52, 0}}}) {
-        ResetScreenState();
+        ResetProcessState();
         const RECT outer{20, 20, 20 + c.view.cx + 40, 20 + c.view.cy + 100};
         TestWindow browser("Chrome_WidgetWin_1", outer);
         TestWindow page("Chrome_RenderWidgetHostHWND", {20, 80, 20 + c.view.cx, 80 + c.view.cy}, browser.handle());

@@ -1,6 +1,7 @@
 #include "screen/board_reading.h"
 #include "screen/screen_state.h"
 #include "screen/screen_status.h"
+#include "tests/support/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ TEST(ScreenStatus, EmptyStatusHasFifteenAbsentSlots)
     EmptyScreenStatus = "stale";
     InitEmptyScreenStatus();
     EXPECT_EQ(EmptyScreenStatus, "...............");
-    ResetScreenState();
+    ResetProcessState();
 }
 
 TEST(ScreenStatus, SlotsByScreenKind)
@@ -34,7 +35,9 @@ TEST(ScreenStatus, SlotsByScreenKind)
              Case{0, true, "..............."},
          }) {
         ScreenStatus status(15, kSlotAbsent);
-        MarkScreenSlots(c.kind, status, [&](int) { return c.buttonShowing ? kSlotShowing : kSlotAbsent; });
+        MarkScreenSlots(c.kind, status, [&](const ButtonCheck&, int) {
+            return c.buttonShowing ? kSlotShowing : kSlotAbsent;
+        });
         EXPECT_EQ(status, c.expected) << "kind " << c.kind << " button " << c.buttonShowing;
     }
 }
@@ -55,7 +58,8 @@ TEST(KeepBetterReading, MoreKnownCellsWinAndATieTakesTheNewReading)
         std::uint32_t expectedColour; // 1: the new reading, 2: the kept one
         int expectedKnown;
     };
-    for (const Case& c : {Case{40, 50, 2, 50}, Case{50, 40, 1, 50}, Case{45, 45, 1, 45}, Case{10, 0, 1, 10}}) {
+    for (const Case& c :
+         {Case{40, 50, 2, 50}, Case{50, 40, 1, 50}, Case{45, 45, 1, 45}, Case{10, 0, 1, 10}}) {
         Board reading = BoardWithKnownCells(c.newKnown, 1);
         Board best = c.bestKnown == 0 ? Board() : BoardWithKnownCells(c.bestKnown, 2);
         KeepBetterReading(reading, best);

@@ -4,6 +4,7 @@
 #include "screen/glyph_table.h"
 #include "screen/screen_state.h"
 #include "screen/text_recog.h"
+#include "tests/support/process_state.h"
 #include "text_scene.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ class LearningMode : public testing::Test {
   protected:
     void SetUp() override
     {
-        ResetScreenState();
+        ResetProcessState();
         // Pictures go where the program's path says (cut at its last upper-case R, which a
         // checkout's path may or may not hold); the folder is made here and only removed when
         // this test made it.
@@ -147,7 +148,7 @@ class LearningMode : public testing::Test {
         if (madeFolder)
             std::filesystem::remove_all(folder);
         std::filesystem::remove(logPath);
-        ResetScreenState();
+        ResetProcessState();
     }
     [[nodiscard]] std::filesystem::path Picture(int number) const
     {

@@ -3,6 +3,7 @@
 #include "screen/game_screen.h"
 #include "screen/screen_state.h"
 #include "screen/window_finding.h"
+#include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -199,16 +200,8 @@ class BigDialog {
 
 class FindGameWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        ResetScreenState();
-        ResetAppState();
-    }
-    void TearDown() override
-    {
-        ResetScreenState();
-        ResetAppState();
-    }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 
     GameScreen screen;
 };

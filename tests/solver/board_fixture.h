@@ -1,10 +1,11 @@
 // Boards for the solver tests, written in the solve tool's text form (row 0 first; cell
 // (r, c) gets x = 122 + 71c and y = 67 + 63r), and a fixture that starts every test from the
-// solver's start state.
+// process's start state.
 #pragma once
 
 #include "solver/engine.h"
 #include "solver/solver_state.h"
+#include "tests/support/process_state.h"
 #include "tools/solve/board_text.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +62,8 @@ inline std::string Text(const Board& board)
 
 class SolverTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetSolverState(); }
-    void TearDown() override { ResetSolverState(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 } // namespace solver_testing

@@ -2,6 +2,7 @@
 // thread-sanitizer build runs these too.
 #include "board_fixture.h"
 #include "solver/tick_count.h"
+#include "tests/support/process_state.h"
 
 #include <chrono>
 #include <string>
@@ -137,7 +138,7 @@ TEST_F(EngineFront, ScreenSlotsComeFirst)
         {StatusWithX({11}), {11}},
     };
     for (const Case& c : cases) {
-        ResetSolverState();
+        ResetProcessState();
         Engine engine;
         ASSERT_EQ(SearchToEnd(engine, OneMoveBoard()), ActionList{ActionMove});
         EXPECT_EQ(engine.GetNextAction(c.status), c.expected) << c.status;
@@ -155,7 +156,7 @@ TEST_F(EngineFront, ScreenSlotsComeFirst)
 TEST_F(EngineFront, SlotsTwelveToFourteenAreNotActedOn)
 {
     for (const int slot : {12, 13, 14}) {
-        ResetSolverState();
+        ResetProcessState();
         Engine engine;
         RecognisedBoard = OneMoveBoard();
         const std::string status = StatusWithX({slot});

@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "tests/support/process_state.h"
 
 #include <string>
 
@@ -58,7 +59,7 @@ TEST_F(MoveSearch, LookAheadPliesFollowMovesLeft)
     const Case cases[] = {{1, 3}, {-5, 3}, {2, 4}, {0, 5}, {3, 5}, {20, 5}};
     const Board board = BoardFrom(kThreeChances);
     for (const Case& c : cases) {
-        ResetSolverState();
+        ResetProcessState();
         EXPECT_EQ(Search(board, c.movesLeft).total, c.total) << "moves left " << c.movesLeft;
     }
 }
@@ -139,7 +140,7 @@ TEST_F(MoveSearch, CandidateGroups)
         {"pattern 1 inside the row", "1 1 2 1 . . . . .\n", 1, {75, 74}},
     };
     for (const Case& c : cases) {
-        ResetSolverState();
+        ResetProcessState();
         const SearchResult result = Search(BoardWithBottomRows(c.bottomRows), 1);
         EXPECT_EQ(result.evaluations, c.candidates) << c.why;
         EXPECT_EQ(result.move.first, c.move.first) << c.why;
@@ -162,7 +163,7 @@ TEST_F(MoveSearch, EachPatternFindsItsRunAndRespectsItsEdge)
     int number = 0;
     for (const Pattern& pattern : patterns) {
         ++number;
-        ResetSolverState();
+        ResetProcessState();
         const int i = 40; // the centre: every pattern fits
         Board board = Board::Full();
         board[i].colour = 1;
@@ -203,7 +204,7 @@ TEST_F(MoveSearch, EdgeTestsRejectSwapsThatWrapAroundTheBoard)
         {11, 44, 1, -8, -17},  {12, 44, 1, 10, 19}, {15, 43, -9, -8, -7},   {16, 43, 9, 10, 11},
     };
     for (const Case& c : cases) {
-        ResetSolverState();
+        ResetProcessState();
         Board board = Board::Full();
         board[c.i].colour = 1;
         board[c.i + c.p].colour = 1;

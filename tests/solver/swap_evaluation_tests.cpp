@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "tests/support/process_state.h"
 
 #include <string>
 
@@ -94,7 +95,7 @@ TEST_F(SwapEvaluation, ScoresAndSettledBoards)
          63, 54, 0, 1003, ". . . . . . . . .\nS . . . . . . . .\n3 . . . . . . . .\n"},
     };
     for (const EvaluationCase& c : cases) {
-        ResetSolverState();
+        ResetProcessState();
         Board board = BoardWithBottomRows(c.bottomRows);
         EXPECT_EQ(Evaluate(board, c.first, c.second, c.depth), c.score) << c.why;
         EXPECT_EQ(Text(board), Text(BoardWithBottomRows(c.settledBottomRows))) << c.why;
@@ -136,7 +137,7 @@ TEST_F(SwapEvaluation, CombinationRowsByPair)
         {"colourBlast and colourBlast", ". . . . 5 . . . .\n4 . . C C . . . .\n", 300 * 4},
     };
     for (const Case& c : cases) {
-        ResetSolverState();
+        ResetProcessState();
         Board board = BoardWithBottomRows(c.bottomRows);
         EXPECT_EQ(Evaluate(board, 75, 76, 0), c.score) << c.why;
     }
@@ -156,28 +157,28 @@ TEST_F(SwapEvaluation, HintListsAtTheTopPlyOnly)
     EXPECT_TRUE(LineBlastHints.empty());
     EXPECT_TRUE(SquareBlastHints.empty());
 
-    ResetSolverState();
+    ResetProcessState();
     board = BoardWithBottomRows(runOf5);
     Evaluate(board, 74, 65, 1);
     EXPECT_TRUE(ColourBlastHints.empty()) << "no hints below the top ply";
 
-    ResetSolverState();
+    ResetProcessState();
     board = BoardWithBottomRows("1 . . . . . . . .\n2 1 1 . . . . . .\n");
     Evaluate(board, 72, 63, 0);
     EXPECT_TRUE(ColourBlastHints.empty() && LineBlastHints.empty() && SquareBlastHints.empty())
         << "a run of 3 adds nothing";
 
-    ResetSolverState();
+    ResetProcessState();
     board = BoardWithBottomRows(". . 1 . . . . . .\n1 1 2 1 . . . . .\n");
     Evaluate(board, 74, 65, 0);
     EXPECT_EQ(LineBlastHints.size(), 4u);
 
-    ResetSolverState();
+    ResetProcessState();
     board = BoardWithBottomRows(". . 1 . . . . . .\n. . 1 . . . . . .\n1 1 2 1 . . . . .\n");
     Evaluate(board, 74, 75, 0);
     EXPECT_EQ(SquareBlastHints.size(), 6u) << "both marking walks list the crossing cell";
 
-    ResetSolverState();
+    ResetProcessState();
     board = BoardWithBottomRows("1 . . . . . . . .\n1 1 2 1 . . . . .\n");
     Evaluate(board, 74, 75, 0);
     EXPECT_TRUE(SquareBlastHints.empty()) << "a run and a column pair that do not cross are no shape";
