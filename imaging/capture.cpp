@@ -1,6 +1,10 @@
 #include "imaging/capture.h"
 
 #include "imaging/gdi_handles.h"
+#include "imaging/picture_area.h"
+
+#include <algorithm>
+#include <cstring>
 
 using imaging_gdi::MemoryDc;
 using imaging_gdi::ScreenDc;
@@ -17,6 +21,110 @@ LONG InclusiveWidth(RECT r)
 LONG InclusiveHeight(RECT r)
 {
     return r.bottom - r.top + 1;
+}
+
+// The screen is copied in bands of at most this many pixels. Wine reads a screen rectangle
+// through buffers of its size, and allocates those afresh (every page faulting in again)
+// above about half a megabyte: one BitBlt of an 855 x 666 window took 15-30 ms, bands of 64 K
+// pixels (256 KB at 32 bits per pixel) 1.5-2 ms. On Windows the bands cost nothing extra.
+constexpr LONG kCaptureBandPixels = 1 << 16;
+
+// Bytes per row of a 24-bit picture: whole pixels rounded up to 4 bytes.
+DWORD RowBytes24(LONG width)
+{
+    return (static_cast<DWORD>(width) * 24 + 31) / 32 * 4;
+}
+
+// A new 24-bit bottom-up DIB section: the layout of a converted picture, so that its rows
+// are the picture's rows byte for byte. Null when GDI cannot make it.
+HBITMAP MakeSection24(LONG width, LONG height, BYTE** bits)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    const HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (section != nullptr && pixels == nullptr) {
+        DeleteObject(section);
+        return nullptr;
+    }
+    *bits = static_cast<BYTE*>(pixels);
+    return section;
+}
+
+// The rows of `bitmap` when it is a 24-bit bottom-up DIB section of width x height; else null.
+BYTE* Section24Bits(HBITMAP bitmap, LONG width, LONG height)
+{
+    DIBSECTION section{};
+    if (bitmap == nullptr || GetObjectA(bitmap, sizeof section, &section) != sizeof section)
+        return nullptr;
+    const BITMAPINFOHEADER& header = section.dsBmih;
+    if (header.biBitCount != 24 || header.biCompression != BI_RGB || header.biWidth != width ||
+        header.biHeight != height)
+        return nullptr;
+    return static_cast<BYTE*>(section.dsBm.bmBits);
+}
+
+// Screens of 8 bits per pixel or fewer keep GDI's own conversion of a screen-format capture
+// (paletted pictures); deeper ones are read straight into a 24-bit section.
+bool IsDeep(HDC screen)
+{
+    return screen != nullptr && GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES) > 8;
+}
+
+// Copies the screen rectangle `rect` into *cache as a 24-bit DIB section, refilling the one
+// it holds when that has the size, else replacing it. False (and *cache untouched) when this
+// screen or GDI calls for the screen-format capture instead.
+bool CaptureScreenIntoSection(RECT rect, HBITMAP* cache)
+{
+    const LONG width = InclusiveWidth(rect);
+    const LONG height = InclusiveHeight(rect);
+    if (width < 1 || height < 1)
+        return false;
+    const WindowDc screen(GetDesktopWindow());
+    if (!IsDeep(screen.Get()))
+        return false;
+    if (Section24Bits(*cache, width, height) == nullptr) {
+        BYTE* bits = nullptr;
+        const HBITMAP section = MakeSection24(width, height, &bits);
+        if (section == nullptr)
+            return false;
+        if (*cache != nullptr)
+            DeleteObject(*cache);
+        *cache = section;
+    }
+    const MemoryDc memory(screen.Get());
+    const Selection target(memory.Get(), *cache);
+    if (!target.Selected())
+        return true; // as a failed copy: the picture keeps undefined content
+    const LONG bandRows = std::max<LONG>(1, kCaptureBandPixels / width);
+    for (LONG y = 0; y < height; y += bandRows)
+        BitBlt(memory.Get(), 0, y, width, std::min(bandRows, height - y), screen.Get(), rect.left,
+               rect.top + y, SRCCOPY);
+    return true;
+}
+
+// A 24-bit DIB section holding the inclusive `rect` of a 24-bit picture, black outside it.
+HBITMAP SectionOfArea(const CxImage& picture, RECT rect)
+{
+    const LONG width = InclusiveWidth(rect);
+    const LONG height = InclusiveHeight(rect);
+    if (width < 1 || height < 1)
+        return nullptr;
+    BYTE* bits = nullptr;
+    const HBITMAP section = MakeSection24(width, height, &bits);
+    if (section != nullptr)
+        CopyPictureArea(picture, rect, bits, RowBytes24(width));
+    return section;
+}
+
+bool IsPicture24(const CxImage& picture)
+{
+    return picture.GetBits(0) != nullptr && !picture.IsIndexed();
 }
 
 } // namespace
@@ -104,33 +212,106 @@ void CaptureArea(HWND window, RECT rect, HBITMAP* out, bool outline)
         CaptureScreenRect(window, rect, out, outline);
         return;
     }
-    // Any other window is read from the pass's one capture, in that capture's coordinates.
+    // Any other window is read from the pass's one capture, in that capture's coordinates:
+    // from its converted pixels when they are 24-bit, else through GDI.
+    if (const CxImage* capture = CapturePixelsOf(window)) {
+        *out = SectionOfArea(*capture, rect);
+        return;
+    }
     CropBitmap(CachedWindowCapture, rect, out);
+}
+
+bool RecaptureArea(HWND window, RECT rect, HBITMAP picture)
+{
+    const CxImage* capture = CapturePixelsOf(window);
+    const LONG width = InclusiveWidth(rect);
+    const LONG height = InclusiveHeight(rect);
+    if (capture == nullptr || width < 1 || height < 1)
+        return false;
+    BYTE* bits = Section24Bits(picture, width, height);
+    if (bits == nullptr)
+        return false;
+    GdiFlush(); // nothing GDI batched for the section may land after these rows
+    CopyPictureArea(*capture, rect, bits, RowBytes24(width));
+    return true;
+}
+
+void AreaPixels(HWND window, RECT rect, CxImage& out)
+{
+    if (const CxImage* capture = CapturePixelsOf(window)) {
+        CopyPictureArea(*capture, rect, out);
+        return;
+    }
+    HBITMAP picture = nullptr;
+    CaptureArea(window, rect, &picture, false);
+    const imaging_gdi::GdiObject<HBITMAP> owner(picture);
+    out.CreateFromHBITMAP(picture); // a failure leaves what the primitives treat as no picture
 }
 
 void CaptureWindowRect(HWND window, HBITMAP* cache)
 {
     RECT windowRect;
     const bool readable = GetWindowRect(window, &windowRect) != 0;
+    // The capture is refilled or replaced, and a deleted handle's value may come back for the
+    // next one: forget the converted pixels either way.
+    CapturePixelCache.valid = false;
+    // Used inclusively: one column and one row beyond the window are captured too.
+    if (readable && CaptureScreenIntoSection(windowRect, cache))
+        return;
     if (*cache != nullptr)
         DeleteObject(*cache);
     *cache = nullptr;
-    // A deleted handle's value may come back for the next capture: forget its pixels.
-    CapturePixelCache.valid = false;
-    if (!readable)
-        return;
-    // Used inclusively: one column and one row beyond the window are captured too.
-    CaptureArea(GetDesktopWindow(), windowRect, cache, false);
+    if (readable)
+        CaptureArea(GetDesktopWindow(), windowRect, cache, false);
 }
 
 const CxImage& CachedCapturePixels()
 {
     CapturePixels& cache = CapturePixelCache;
-    if (!cache.valid || cache.source != CachedWindowCapture) {
-        if (CachedWindowCapture == nullptr || !cache.pixels.CreateFromHBITMAP(CachedWindowCapture))
-            cache.pixels.Destroy();
-        cache.source = CachedWindowCapture;
-        cache.valid = true;
+    if (cache.valid && cache.source == CachedWindowCapture)
+        return cache.pixels;
+    cache.source = CachedWindowCapture;
+    cache.valid = true;
+    if (CachedWindowCapture == nullptr) {
+        cache.pixels.Destroy();
+        return cache.pixels;
     }
+    // A 24-bit section holds the converted picture's rows already: copy them into the block
+    // kept from the last capture of this size, which GetDIBits would fill the same way.
+    const SIZE size = GetBitmapSize(CachedWindowCapture);
+    if (const BYTE* rows = Section24Bits(CachedWindowCapture, size.cx, size.cy); rows != nullptr) {
+        CxImage& pixels = cache.pixels;
+        const bool sameLayout = IsPicture24(pixels) && static_cast<LONG>(pixels.GetWidth()) == size.cx &&
+                                static_cast<LONG>(pixels.GetHeight()) == size.cy;
+        if (sameLayout ||
+            pixels.Create(static_cast<DWORD>(size.cx), static_cast<DWORD>(size.cy), 24, 0) != nullptr) {
+            GdiFlush(); // the section's rows are complete once GDI has run what it batched
+            std::memcpy(pixels.GetBits(0), rows,
+                        static_cast<std::size_t>(pixels.GetEffWidth()) * pixels.GetHeight());
+            return pixels;
+        }
+    }
+    if (!cache.pixels.CreateFromHBITMAP(CachedWindowCapture))
+        cache.pixels.Destroy();
     return cache.pixels;
+}
+
+const CxImage* CapturePixelsOf(HWND window)
+{
+    if (window == GetDesktopWindow())
+        return nullptr;
+    const CxImage& capture = CachedCapturePixels();
+    return IsPicture24(capture) ? &capture : nullptr;
+}
+
+const CxImage& TemplatePixels(WORD resourceId)
+{
+    const auto [entry, added] = TemplatePixelCache.try_emplace(resourceId);
+    if (added) {
+        const imaging_gdi::GdiObject<HBITMAP> templ(LoadTemplateBitmap(resourceId));
+        // An unknown id, or a failed conversion, keeps an empty picture: it finds nothing.
+        if (!templ || !entry->second.CreateFromHBITMAP(templ.Get()))
+            entry->second.Destroy();
+    }
+    return entry->second;
 }

@@ -7,6 +7,7 @@ HBITMAP CachedWindowCapture = nullptr;
 HPEN AreaOutlinePen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
 HPEN HitOutlinePen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
 CapturePixels CapturePixelCache;
+std::map<WORD, CxImage> TemplatePixelCache;
 
 void ReleaseCachedWindowCapture()
 {
@@ -24,5 +25,6 @@ void ResetImagingState()
     MatchTolerance = 0;
 #ifdef _WIN32
     ReleaseCachedWindowCapture();
+    TemplatePixelCache.clear();
 #endif
 }

@@ -1,5 +1,7 @@
 #include "imaging/search.h"
 
+#include "imaging/picture_area.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -73,13 +75,16 @@ RGBQUAD ColourAt(const CxImage& image, LONG x, LONG y)
     return image.GetPixelColor(x, Height(image) - 1 - y);
 }
 
-// The rows of a 24-bit picture from the top, found once per search rather than through
-// GetBits for every row of every position. Rows are stored bottom-up, so the step from a row
-// to the one below it is minus the row's size in bytes.
+// The rows of a 24-bit picture, or of a rectangle inside one, from the top, found once per
+// search rather than through GetBits for every row of every position. Rows are stored
+// bottom-up, so the step from a row to the one below it is minus the row's size in bytes.
 class TopRows {
   public:
-    explicit TopRows(const CxImage& image)
-        : top_(TopRow(image, 0)), step_(-static_cast<std::ptrdiff_t>(image.GetEffWidth()))
+    explicit TopRows(const CxImage& image) : TopRows(image, 0, 0) {}
+    // The rows of the picture's rectangle whose top-left corner is (left, top).
+    TopRows(const CxImage& image, LONG left, LONG top)
+        : top_(TopRow(image, top) + 3 * static_cast<std::ptrdiff_t>(left)),
+          step_(-static_cast<std::ptrdiff_t>(image.GetEffWidth()))
     {
     }
     [[nodiscard]] const BYTE* Row(LONG y) const { return top_ + y * step_; }
@@ -105,6 +110,136 @@ bool MatchesAt24(const TopRows& picture, const TopRows& templ, LONG w, LONG h, L
     return true;
 }
 
+// A template pixel that every exact match must match: the one farthest from the template's
+// mean colour, so that few positions of a picture pass it.
+struct Anchor {
+    LONG x = 0;
+    LONG y = 0;
+    Bgr colour{};
+};
+
+Anchor ChooseAnchor(const TopRows& templ, LONG w, LONG h)
+{
+    long sum[3] = {0, 0, 0};
+    for (LONG k = 0; k < h; ++k)
+        for (LONG j = 0; j < w; ++j)
+            for (int c = 0; c < 3; ++c)
+                sum[c] += templ.Row(k)[3 * j + c];
+    const long pixels = static_cast<long>(w) * h;
+    Anchor anchor;
+    long farthest = -1;
+    for (LONG k = 0; k < h; ++k) {
+        for (LONG j = 0; j < w; ++j) {
+            const BYTE* t = templ.Row(k) + 3 * j;
+            long distance = 0;
+            for (int c = 0; c < 3; ++c)
+                distance += std::labs(t[c] * pixels - sum[c]);
+            if (distance > farthest) {
+                farthest = distance;
+                anchor = Anchor{j, k, Bgr{t[0], t[1], t[2]}};
+            }
+        }
+    }
+    return anchor;
+}
+
+// The anchor test of kAnchorBlock positions of a picture row at once, as plain loops over
+// bytes of fixed length that compilers turn into vector instructions. A byte is within the
+// tolerance of its channel when (byte - low) taken as a byte is at most span: low and span
+// are clamped to 0..255, so the range never wraps.
+constexpr int kAnchorBlock = 64;
+constexpr int kAnchorBytes = 3 * kAnchorBlock;
+
+class AnchorTest {
+  public:
+    AnchorTest(Bgr colour, int tolerance)
+    {
+        const int reference[3] = {colour.blue, colour.green, colour.red};
+        for (int i = 0; i < kAnchorBytes + 2; ++i) {
+            const int c = reference[i % 3];
+            const int lo = std::max(c - tolerance, 0);
+            const int hi = std::min(c + tolerance, 255);
+            low_[i] = static_cast<BYTE>(lo);
+            span_[i] = static_cast<BYTE>(hi - lo);
+            first_[i] = i % 3 == 0 ? 1 : 0;
+        }
+    }
+    // Marks in `passes` (one byte per position) which of the block's positions, whose anchor
+    // pixels start at `bytes`, pass; false when none does. `bytes` holds kAnchorBytes bytes.
+    bool Test(const BYTE* bytes, BYTE* passes) const
+    {
+        BYTE within[kAnchorBytes + 2];
+        for (int i = 0; i < kAnchorBytes; ++i)
+            within[i] = static_cast<BYTE>(bytes[i] - low_[i]) <= span_[i] ? 1 : 0;
+        within[kAnchorBytes] = within[kAnchorBytes + 1] = 0;
+        // A position passes when its three bytes are within: the three bytes from its first.
+        BYTE all[kAnchorBytes];
+        BYTE any = 0;
+        for (int i = 0; i < kAnchorBytes; ++i) {
+            all[i] = within[i] & within[i + 1] & within[i + 2] & first_[i];
+            any |= all[i];
+        }
+        if (any == 0)
+            return false;
+        for (int x = 0; x < kAnchorBlock; ++x)
+            passes[x] = all[3 * x];
+        return true;
+    }
+
+  private:
+    BYTE low_[kAnchorBytes + 2];
+    BYTE span_[kAnchorBytes + 2];
+    BYTE first_[kAnchorBytes + 2];
+};
+
+// The first position, in raster order, where the template matches within `budget` misses:
+// its top-left corner goes to `corner`. An exact search first tests each row's positions
+// against the anchor pixel, which every exact match must match, and checks only the positions
+// that pass; a fuzzy one may miss any pixel, so it checks every position.
+bool FindTemplate24(const TopRows& picture, LONG W, LONG H, const TopRows& templ, LONG w, LONG h, int budget,
+                    int tolerance, POINT* corner)
+{
+    if (budget > 0) {
+        for (LONG y0 = 0; y0 <= H - h; ++y0) {
+            for (LONG x0 = 0; x0 <= W - w; ++x0) {
+                if (MatchesAt24(picture, templ, w, h, x0, y0, budget, tolerance)) {
+                    *corner = POINT{x0, y0};
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    if (tolerance < 0)
+        return false; // no pixel is within a negative tolerance
+    const Anchor anchor = ChooseAnchor(templ, w, h);
+    const AnchorTest anchorTest(anchor.colour, tolerance);
+    const LONG positions = W - w + 1;
+    for (LONG y0 = 0; y0 <= H - h; ++y0) {
+        const BYTE* anchorRow = picture.Row(y0 + anchor.y) + 3 * anchor.x;
+        for (LONG block = 0; block < positions; block += kAnchorBlock) {
+            const LONG count = std::min<LONG>(kAnchorBlock, positions - block);
+            const BYTE* bytes = anchorRow + 3 * block;
+            // The row's last block is copied out, so that the test never reads past the row.
+            BYTE tail[kAnchorBytes] = {};
+            if (count < kAnchorBlock) {
+                std::copy(bytes, bytes + 3 * count, tail);
+                bytes = tail;
+            }
+            BYTE passes[kAnchorBlock];
+            if (!anchorTest.Test(bytes, passes))
+                continue;
+            for (LONG i = 0; i < count; ++i) {
+                if (passes[i] && MatchesAt24(picture, templ, w, h, block + i, y0, 0, tolerance)) {
+                    *corner = POINT{block + i, y0};
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 // The paletted path compares colours exactly and allows no miss.
 bool MatchesAtPerPixel(const CxImage& picture, const CxImage& templ, LONG x0, LONG y0)
 {
@@ -125,22 +260,26 @@ bool FindTemplate(const CxImage& picture, const CxImage& templ, POINT* hit, int 
     const LONG w = Width(templ), h = Height(templ);
     if (w > W || h > H)
         return false;
-    const bool perPixel = picture.IsIndexed() || templ.IsIndexed();
-    const TopRows pictureRows(picture);
-    const TopRows templateRows(templ);
-    // Top row first, then left to right: an upper row wins over a smaller x.
-    for (LONG y0 = 0; y0 <= H - h; ++y0) {
-        for (LONG x0 = 0; x0 <= W - w; ++x0) {
-            const bool found =
-                perPixel ? MatchesAtPerPixel(picture, templ, x0, y0)
-                         : MatchesAt24(pictureRows, templateRows, w, h, x0, y0, budget, MatchTolerance);
-            if (found) {
-                *hit = POINT{x0 + w / 2, y0 + h / 2};
-                return true;
+    POINT corner{};
+    if (picture.IsIndexed() || templ.IsIndexed()) {
+        // Top row first, then left to right: an upper row wins over a smaller x.
+        bool found = false;
+        for (LONG y0 = 0; y0 <= H - h && !found; ++y0) {
+            for (LONG x0 = 0; x0 <= W - w && !found; ++x0) {
+                if (MatchesAtPerPixel(picture, templ, x0, y0)) {
+                    corner = POINT{x0, y0};
+                    found = true;
+                }
             }
         }
+        if (!found)
+            return false;
+    } else if (!FindTemplate24(TopRows(picture), W, H, TopRows(templ), w, h, budget, MatchTolerance,
+                               &corner)) {
+        return false;
     }
-    return false;
+    *hit = POINT{corner.x + w / 2, corner.y + h / 2};
+    return true;
 }
 
 } // namespace
@@ -161,6 +300,25 @@ bool FindTemplateExact(const CxImage& picture, const CxImage& templ, POINT* hit)
 bool FindTemplateFuzzy(const CxImage& picture, const CxImage& templ, POINT* hit, int percent)
 {
     return FindTemplate(picture, templ, hit, FuzzyMissBudget(percent, Width(templ), Height(templ)));
+}
+
+bool FindTemplateInArea(const CxImage& picture, RECT area, const CxImage& templ, POINT* hit, int percent)
+{
+    if (!AreaInsidePicture(picture, area) || picture.IsIndexed() || templ.IsIndexed() || IsEmpty(templ)) {
+        // What a crop would hold, black beyond the picture's edges.
+        CxImage crop;
+        CopyPictureArea(picture, area, crop);
+        return FindTemplateFuzzy(crop, templ, hit, percent);
+    }
+    const LONG W = area.right - area.left + 1, H = area.bottom - area.top + 1;
+    const LONG w = Width(templ), h = Height(templ);
+    POINT corner{};
+    if (w > W || h > H ||
+        !FindTemplate24(TopRows(picture, area.left, area.top), W, H, TopRows(templ), w, h,
+                        FuzzyMissBudget(percent, w, h), MatchTolerance, &corner))
+        return false;
+    *hit = POINT{corner.x + w / 2, corner.y + h / 2};
+    return true;
 }
 
 bool FindColourPixel(const CxImage& picture, COLORREF colour, POINT* found, RECT area, int direction)
@@ -202,14 +360,30 @@ std::int64_t CountInside(const CxImage& picture, Bgr reference, LONG left, LONG 
                          int tolerance)
 {
     std::int64_t count = 0;
-    const bool perPixel = picture.IsIndexed();
+    if (picture.IsIndexed()) {
+        for (LONG y = top; y <= bottom; ++y)
+            for (LONG x = left; x <= right; ++x)
+                count += Matches(ColourAt(picture, x, y), reference, tolerance) ? 1 : 0;
+        return count;
+    }
+    if (tolerance < 0)
+        return 0;
+    // Within the tolerance means within [reference - t, reference + t]: one unsigned comparison
+    // per channel, and no branch per pixel. Channels differ by 255 at most, so t stops there.
+    const int t = std::min(tolerance, 255);
+    const unsigned span = 2u * static_cast<unsigned>(t);
+    const int low[3] = {reference.blue - t, reference.green - t, reference.red - t};
+    const TopRows rows(picture);
     for (LONG y = top; y <= bottom; ++y) {
-        const BYTE* row = perPixel ? nullptr : TopRow(picture, y);
-        for (LONG x = left; x <= right; ++x) {
-            if (perPixel ? Matches(ColourAt(picture, x, y), reference, tolerance)
-                         : Matches(row + 3 * x, reference, tolerance))
-                ++count;
+        const BYTE* p = rows.Row(y) + 3 * left;
+        const BYTE* end = rows.Row(y) + 3 * (right + 1);
+        int rowCount = 0;
+        for (; p != end; p += 3) {
+            rowCount += (static_cast<unsigned>(p[0] - low[0]) <= span) &
+                        (static_cast<unsigned>(p[1] - low[1]) <= span) &
+                        (static_cast<unsigned>(p[2] - low[2]) <= span);
         }
+        count += rowCount;
     }
     return count;
 }

@@ -22,6 +22,10 @@
 bool FindTemplateExact(const CxImage& picture, const CxImage& templ, POINT* hit);
 // As FindTemplateExact, allowing FuzzyMissBudget(percent, w, h) mismatching pixels.
 bool FindTemplateFuzzy(const CxImage& picture, const CxImage& templ, POINT* hit, int percent);
+// FindTemplateFuzzy (percent 0: FindTemplateExact) in the inclusive `area` of a 24-bit
+// picture, as in a crop of it: pixels outside the picture count as black. Reads the picture in
+// place when the area lies inside it. The hit is in the area's coordinates.
+bool FindTemplateInArea(const CxImage& picture, RECT area, const CxImage& templ, POINT* hit, int percent);
 // percent / 100 in double x w x h, rounded to float, truncated: 15 % of 20 x 10 allows 30.
 [[nodiscard]] int FuzzyMissBudget(int percent, LONG width, LONG height);
 // First pixel within MatchTolerance of `colour` in the half-open area [left, right) x

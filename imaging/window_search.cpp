@@ -1,6 +1,9 @@
-// The window forms: pictures cut out of a window with CaptureArea, hits in window coordinates.
+// The window forms: pictures cut out of a window, hits in window coordinates. Outside the
+// desktop they read the pass's converted capture (CachedCapturePixels) directly when it is
+// 24-bit: the same pixels as a crop of it, without GDI.
 #include "imaging/capture.h"
 #include "imaging/gdi_handles.h"
+#include "imaging/pixel_crc.h"
 #include "imaging/search.h"
 
 #include <optional>
@@ -17,13 +20,21 @@ GdiObject<HBITMAP> PictureOf(HWND window, RECT area)
     return GdiObject<HBITMAP>(picture);
 }
 
-// percent: empty for the exact search.
-bool FindInWindow(HWND window, HBITMAP templ, POINT* hit, RECT area, bool drawHit, bool drawArea,
-                  std::optional<int> percent)
+// The template search of an area of a window (percent 0: exact), hit in the area's coordinates.
+bool SearchArea(HWND window, const CxImage& templ, POINT* hit, RECT area, int percent)
 {
-    const GdiObject<HBITMAP> picture = PictureOf(window, area);
-    const bool found = percent ? FindTemplateFuzzy(picture.Get(), templ, hit, *percent)
-                               : FindTemplateExact(picture.Get(), templ, hit);
+    // Read in place from the capture when it can be: no copy of the area.
+    if (const CxImage* capture = CapturePixelsOf(window))
+        return FindTemplateInArea(*capture, area, templ, hit, percent);
+    CxImage picture;
+    AreaPixels(window, area, picture);
+    return FindTemplateFuzzy(picture, templ, hit, percent);
+}
+
+bool FindInWindow(HWND window, const CxImage& templ, POINT* hit, RECT area, bool drawHit, bool drawArea,
+                  int percent)
+{
+    const bool found = SearchArea(window, templ, hit, area, percent);
     std::optional<WindowDc> dc;
     if (drawHit || drawArea)
         dc.emplace(window);
@@ -33,44 +44,45 @@ bool FindInWindow(HWND window, HBITMAP templ, POINT* hit, RECT area, bool drawHi
         hit->x += area.left;
         hit->y += area.top;
         if (drawHit) {
-            const SIZE size = GetBitmapSize(templ);
-            const RECT hitRect{hit->x - size.cx / 2, hit->y - size.cy / 2, hit->x + size.cx / 2,
-                               hit->y + size.cy / 2};
+            const LONG w = static_cast<LONG>(templ.GetWidth());
+            const LONG h = static_cast<LONG>(templ.GetHeight());
+            const RECT hitRect{hit->x - w / 2, hit->y - h / 2, hit->x + w / 2, hit->y + h / 2};
             DrawRectOutline(dc->Get(), hitRect, HitOutlinePen);
         }
     }
     return found;
 }
 
-bool FindResourceTemplate(HWND window, WORD resourceId, POINT* hit, RECT area, bool drawHit, bool drawArea,
-                          std::optional<int> percent)
+bool FindBitmapInWindow(HWND window, HBITMAP templ, POINT* hit, RECT area, bool drawHit, bool drawArea,
+                        int percent)
 {
-    const GdiObject<HBITMAP> templ(LoadTemplateBitmap(resourceId));
-    return FindInWindow(window, templ.Get(), hit, area, drawHit, drawArea, percent);
+    CxImage pixels;
+    pixels.CreateFromHBITMAP(templ);
+    return FindInWindow(window, pixels, hit, area, drawHit, drawArea, percent);
 }
 
 } // namespace
 
 bool FindTemplateInWindow(HWND window, HBITMAP templ, POINT* hit, RECT area, bool drawHit, bool drawArea)
 {
-    return FindInWindow(window, templ, hit, area, drawHit, drawArea, std::nullopt);
+    return FindBitmapInWindow(window, templ, hit, area, drawHit, drawArea, 0);
 }
 
 bool FindTemplateFuzzyInWindow(HWND window, HBITMAP templ, POINT* hit, RECT area, bool drawHit, bool drawArea,
                                int percent)
 {
-    return FindInWindow(window, templ, hit, area, drawHit, drawArea, percent);
+    return FindBitmapInWindow(window, templ, hit, area, drawHit, drawArea, percent);
 }
 
 bool FindResourceInWindow(HWND window, WORD resourceId, POINT* hit, RECT area, bool drawHit, bool drawArea)
 {
-    return FindResourceTemplate(window, resourceId, hit, area, drawHit, drawArea, std::nullopt);
+    return FindInWindow(window, TemplatePixels(resourceId), hit, area, drawHit, drawArea, 0);
 }
 
 bool FindResourceFuzzyInWindow(HWND window, WORD resourceId, POINT* hit, RECT area, bool drawHit,
                                bool drawArea, int percent)
 {
-    return FindResourceTemplate(window, resourceId, hit, area, drawHit, drawArea, percent);
+    return FindInWindow(window, TemplatePixels(resourceId), hit, area, drawHit, drawArea, percent);
 }
 
 int CountColourInWindow(HWND window, COLORREF colour, RECT area, int tolerance)
@@ -81,4 +93,17 @@ int CountColourInWindow(HWND window, COLORREF colour, RECT area, int tolerance)
         return CountColourPixelsInArea(CachedCapturePixels(), colour, area, tolerance);
     const GdiObject<HBITMAP> picture = PictureOf(window, area);
     return CountColourPixels(picture.Get(), colour, tolerance);
+}
+
+std::uint32_t WindowAreaCrc(HWND window, RECT area, bool outline)
+{
+    CxImage picture;
+    AreaPixels(window, area, picture);
+    std::uint32_t accumulator = 0xFFFFFFFFu;
+    BitmapCrc(picture, &accumulator);
+    if (outline) {
+        const WindowDc dc(window);
+        DrawRectOutline(dc.Get(), area, AreaOutlinePen);
+    }
+    return accumulator;
 }

@@ -50,6 +50,10 @@ char GameScreen::CheckButton(const ButtonCheck& check, int slot)
 void GameScreen::SnapshotBoard(RECT rect)
 {
     BoardSnapshotRect = rect;
+    // The board is pictured on every pass: the last pass's picture is refilled when it has
+    // the size, which spares making (and faulting in) a new bitmap of over a megabyte.
+    if (RecaptureArea(gameWindow, rect, BoardSnapshot.GetSafeHandle()))
+        return;
     HBITMAP picture = nullptr;
     CaptureArea(gameWindow, rect, &picture, false);
     BoardSnapshot.DeleteObject();

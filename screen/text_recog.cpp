@@ -2,6 +2,8 @@
 
 #include "imaging/capture.h"
 #include "imaging/gdi_handles.h"
+#include "imaging/image.h"
+#include "imaging/picture_area.h"
 #include "imaging/search.h"
 #include "screen/glyph_bitmap.h"
 #include "screen/glyph_columns.h"
@@ -12,31 +14,33 @@
 #include <algorithm>
 
 using imaging_gdi::GdiObject;
-using imaging_gdi::MemoryDc;
-using imaging_gdi::Selection;
 
 namespace {
 
-// Answers "does column x hold the text colour" by GetPixel on the mask, selected into a memory
-// DC for the length of one scan; the DC goes before the scan returns, so the mask is free to
-// be selected elsewhere.
+// Answers "does column x hold the text colour" from a mask's pixels: a pixel holds text when
+// its colour is `textColour` exactly, as GetPixel would report it (a paletted mask through its
+// palette). Only the top `height` rows are looked at.
 class MaskColumns {
   public:
-    MaskColumns(HBITMAP mask, int height, COLORREF textColour)
-        : dc_(nullptr), selection_(dc_.Get(), mask), height_(height), textColour_(textColour)
+    MaskColumns(const CxImage& mask, int height, COLORREF textColour)
+        : mask_(mask), height_(std::min(height, static_cast<int>(mask.GetHeight()))), textColour_(textColour)
     {
     }
     bool operator()(int x) const
     {
-        for (int y = 0; y < height_; ++y)
-            if (GetPixel(dc_.Get(), x, y) == textColour_)
+        if (mask_.GetBits(0) == nullptr || x < 0 || x >= static_cast<int>(mask_.GetWidth()))
+            return false;
+        const long bottom = static_cast<long>(mask_.GetHeight()) - 1;
+        for (int y = 0; y < height_; ++y) {
+            const RGBQUAD c = mask_.GetPixelColor(x, bottom - y); // picture row y from the top
+            if (RGB(c.rgbRed, c.rgbGreen, c.rgbBlue) == textColour_)
                 return true;
+        }
         return false;
     }
 
   private:
-    MemoryDc dc_;
-    Selection selection_;
+    const CxImage& mask_;
     int height_;
     COLORREF textColour_;
 };
@@ -60,19 +64,28 @@ void TextRecog::SetSource(HWND window, int section)
 
 int TextRecog::FindGlyphStart(HBITMAP mask, RECT rect, int from, COLORREF textColour)
 {
-    const MaskColumns columns(mask, Height(rect), textColour);
-    return GlyphStartColumn(Width(rect), from, std::cref(columns));
+    CxImage pixels;
+    pixels.CreateFromHBITMAP(mask); // a failed conversion holds no text
+    return GlyphStartColumn(Width(rect), from, MaskColumns(pixels, Height(rect), textColour));
 }
 
 int TextRecog::FindGlyphEnd(HBITMAP mask, RECT rect, int from, COLORREF textColour)
 {
-    const MaskColumns columns(mask, Height(rect), textColour);
-    return GlyphEndColumn(Width(rect), from, std::cref(columns));
+    CxImage pixels;
+    pixels.CreateFromHBITMAP(mask);
+    return GlyphEndColumn(Width(rect), from, MaskColumns(pixels, Height(rect), textColour));
 }
 
 char TextRecog::MatchGlyph(HBITMAP glyph, COLORREF background, bool learnMode)
 {
-    const auto stream = GlyphStreamOfBitmap(glyph, background);
+    CxImage pixels;
+    pixels.CreateFromHBITMAP(glyph);
+    return MatchGlyphPicture(pixels, background, learnMode);
+}
+
+char TextRecog::MatchGlyphPicture(const CxImage& glyph, COLORREF background, bool learnMode) const
+{
+    const auto stream = GlyphStreamOfPicture(glyph, background);
     if (!stream)
         return '.';
     return MatchGlyphStream(BuiltInGlyphTable(), section_, stream->data(), learnMode);
@@ -81,21 +94,22 @@ char TextRecog::MatchGlyph(HBITMAP glyph, COLORREF background, bool learnMode)
 std::string TextRecog::ReadText(RECT rect, COLORREF textColour, COLORREF background, bool learnMode,
                                 int tolerance, int gap, bool trim)
 {
-    // Two colours only: text exactly textColour, everything else exactly the background.
-    HBITMAP captured = nullptr;
-    CaptureArea(source_, rect, &captured, false);
-    const GdiObject<HBITMAP> capture(captured);
-    HBITMAP masked = nullptr;
-    MaskColour(capture.Get(), textColour, background, &masked, tolerance);
-    const GdiObject<HBITMAP> mask(masked);
+    // Two colours only: text exactly textColour, everything else exactly the background. The
+    // reading works on the pixels of the rectangle as CaptureArea pictures it, which for the
+    // game window come straight from the pass's capture: no GDI call per glyph or pixel.
+    CxImage mask;
+    AreaPixels(source_, rect, mask);
+    MaskColour(mask, textColour, background, tolerance);
+    const MaskColumns columns(mask, Height(rect), textColour);
 
+    const int width = Width(rect);
     const int height = Height(rect);
     std::string result;
     for (int p = 0;;) {
-        const int s = FindGlyphStart(mask.Get(), rect, p, textColour);
+        const int s = GlyphStartColumn(width, p, columns);
         if (s == -1)
             break;
-        const int e = FindGlyphEnd(mask.Get(), rect, s + 1, textColour);
+        const int e = GlyphEndColumn(width, s + 1, columns);
         if (e == -1)
             break;
 
@@ -104,11 +118,11 @@ std::string TextRecog::ReadText(RECT rect, COLORREF textColour, COLORREF backgro
         LONG bottom = height - 1;
         bool hasRows = true;
         if (trim) {
-            const RECT columns{s, 0, e, height - 1};
+            const RECT glyphColumns{s, 0, e, height - 1};
             POINT first{-1, -1};
             POINT last{-1, -1};
-            hasRows = FindColourPixel(mask.Get(), textColour, &first, columns, 0) &&
-                      FindColourPixel(mask.Get(), textColour, &last, columns, 1);
+            hasRows = FindColourPixel(mask, textColour, &first, glyphColumns, 0) &&
+                      FindColourPixel(mask, textColour, &last, glyphColumns, 1);
             top = first.y;
             bottom = last.y;
         }
@@ -117,12 +131,13 @@ std::string TextRecog::ReadText(RECT rect, COLORREF textColour, COLORREF backgro
         // leaves no rows to read: the glyph is unknown.
         char c = '.';
         if (hasRows) {
-            HBITMAP cropped = nullptr;
-            CropBitmap(mask.Get(), {s, top, e, bottom}, &cropped);
-            const GdiObject<HBITMAP> glyph(cropped);
-            c = MatchGlyph(glyph.Get(), background, learnMode);
+            const RECT glyphRect{s, top, e, bottom};
+            CxImage glyph; // a paletted mask has no 24-bit glyph: it reads as unknown
+            if (!mask.IsIndexed())
+                CopyPictureArea(mask, glyphRect, glyph);
+            c = MatchGlyphPicture(glyph, background, learnMode);
             if (c == '.' && learnMode)
-                LearnGlyph(glyph.Get(), background, LearningPathPrefix(ProgramPath()));
+                LearnGlyphOfMask(mask, glyphRect, background);
         }
         result += c;
         // Gap 1 restarts at the closing column, which the next glyph may share as its border.
@@ -130,4 +145,14 @@ std::string TextRecog::ReadText(RECT rect, COLORREF textColour, COLORREF backgro
         p = std::max(e + gap - 1, s + 1);
     }
     return result;
+}
+
+void TextRecog::LearnGlyphOfMask(const CxImage& mask, RECT glyphRect, COLORREF background)
+{
+    // Learning stores bitmaps: the glyph cut from the mask as a bitmap, as GDI crops it.
+    const GdiObject<HBITMAP> maskBitmap(mask.MakeBitmap(nullptr));
+    HBITMAP cropped = nullptr;
+    CropBitmap(maskBitmap.Get(), glyphRect, &cropped);
+    const GdiObject<HBITMAP> glyph(cropped);
+    LearnGlyph(glyph.Get(), background, LearningPathPrefix(ProgramPath()));
 }

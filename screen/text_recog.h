@@ -3,9 +3,11 @@
 //
 // A reading masks the rectangle to two colours, cuts it into glyphs at columns without text,
 // and matches each glyph's run-length stream against one section of GlyphTable. Every picture
-// of a reading is made and deleted inside ReadText. User-interface thread only.
+// of a reading is made and deleted inside ReadText; it works on converted pixels, and makes
+// GDI bitmaps only for learning mode. User-interface thread only.
 #pragma once
 
+#include "imaging/image.h"
 #include "imaging/win_types.h"
 #include "screen/parse_number.h"
 
@@ -44,6 +46,11 @@ class TextRecog {
     [[nodiscard]] static int ParseNumber(std::string_view reading) { return ::ParseNumber(reading); }
 
   private:
+    // MatchGlyph of a converted glyph picture.
+    [[nodiscard]] char MatchGlyphPicture(const CxImage& glyph, COLORREF background, bool learnMode) const;
+    // LearnGlyph of the glyph at `glyphRect` of a reading's mask.
+    void LearnGlyphOfMask(const CxImage& mask, RECT glyphRect, COLORREF background);
+
     HWND source_ = nullptr;
     int section_ = 0;
 };

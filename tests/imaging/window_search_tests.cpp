@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 using imaging_test::BitmapColourAt;
@@ -16,6 +19,7 @@ using imaging_test::DrawPicture;
 using imaging_test::MakeRgbDib;
 using imaging_test::Noise;
 using imaging_test::Paint24;
+using imaging_test::ScreenPicture;
 using testing_support::GdiObjectCount;
 using testing_support::TestWindow;
 
@@ -37,6 +41,29 @@ void ComposeScene(CxImage& scene, unsigned seed, POINT at)
     for (LONG y = 0; y < 7; ++y)
         for (LONG x = 0; x < 9; ++x)
             scene.SetPixelColor(at.x + x, 299 - (at.y + y), imaging_test::ColourAt(pixels, x, y));
+}
+
+// Whether two pictures have the same size and the same pixels (row padding aside).
+bool SamePixels(const CxImage& a, const CxImage& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight() || a.IsIndexed() || b.IsIndexed())
+        return false;
+    for (DWORD row = 0; row < a.GetHeight(); ++row)
+        if (std::memcmp(a.GetBits(row), b.GetBits(row), 3 * a.GetWidth()) != 0)
+            return false;
+    return true;
+}
+
+bool SamePixels(HBITMAP a, HBITMAP b)
+{
+    CxImage pa, pb;
+    return pa.CreateFromHBITMAP(a) && pb.CreateFromHBITMAP(b) && SamePixels(pa, pb);
+}
+
+std::string Describe(RECT r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
 }
 
 // A window showing a scene, captured once per test the way a reading pass does.
@@ -159,6 +186,116 @@ TEST_F(WindowSearchTest, EveryFormReadsTheCaptureNotTheScreen)
     DeleteObject(templ);
 }
 
+TEST_F(WindowSearchTest, CaptureHoldsTheScreensPixelsAndIsRefilledInPlace)
+{
+    // The capture holds what a screen-format copy converted by GetDIBits holds: the window's
+    // rectangle, inclusive, so one column and one row of the desktop beyond it.
+    const RECT captured{50, 40, 450, 340};
+    CxImage screen;
+    ScreenPicture(captured, screen);
+    EXPECT_TRUE(SamePixels(CachedCapturePixels(), screen));
+
+    // The next pass's capture of the same size refills the same bitmap with the new picture.
+    const HBITMAP first = CachedWindowCapture;
+    RepaintWith(23, POINT{10, 10});
+    CaptureWindowRect(window(), &CachedWindowCapture);
+    EXPECT_EQ(CachedWindowCapture, first);
+    ScreenPicture(captured, screen);
+    EXPECT_TRUE(SamePixels(CachedCapturePixels(), screen));
+
+    // A window of another size gets a capture of its new size.
+    ASSERT_TRUE(SetWindowPos(window(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+    ASSERT_TRUE(window_->Shown());
+    CaptureWindowRect(window(), &CachedWindowCapture);
+    EXPECT_EQ(GetBitmapSize(CachedWindowCapture).cx, 301);
+    EXPECT_EQ(GetBitmapSize(CachedWindowCapture).cy, 201);
+    ScreenPicture(RECT{50, 40, 350, 240}, screen);
+    EXPECT_TRUE(SamePixels(CachedCapturePixels(), screen));
+}
+
+TEST_F(WindowSearchTest, PicturesOfTheCaptureHoldWhatGdiCropsOfItHold)
+{
+    // Inside, on and beyond the capture's edges (401 x 301), and across its top-left corner.
+    const RECT areas[] = {{0, 0, 400, 300}, {100, 200, 124, 224}, {390, 290, 420, 320},
+                          {-5, -5, 10, 10}, {401, 0, 410, 5},     {7, 9, 7, 9}};
+    for (const RECT& area : areas) {
+        SCOPED_TRACE(Describe(area));
+        HBITMAP gdiCrop = nullptr;
+        CropBitmap(CachedWindowCapture, area, &gdiCrop);
+        HBITMAP picture = nullptr;
+        CaptureArea(window(), area, &picture, false);
+        EXPECT_TRUE(SamePixels(picture, gdiCrop));
+        CxImage pixels, expected;
+        AreaPixels(window(), area, pixels);
+        expected.CreateFromHBITMAP(gdiCrop);
+        EXPECT_TRUE(SamePixels(pixels, expected));
+        DeleteObject(picture);
+        DeleteObject(gdiCrop);
+    }
+}
+
+TEST_F(WindowSearchTest, ARecapturedPictureHoldsTheNextPasssPixels)
+{
+    HBITMAP snapshot = nullptr;
+    CaptureArea(window(), kArea, &snapshot, false);
+    RepaintWith(24, POINT{200, 210});
+    CaptureWindowRect(window(), &CachedWindowCapture);
+
+    HBITMAP fresh = nullptr;
+    CaptureArea(window(), kArea, &fresh, false);
+    ASSERT_FALSE(SamePixels(snapshot, fresh));
+    EXPECT_TRUE(RecaptureArea(window(), kArea, snapshot));
+    EXPECT_TRUE(SamePixels(snapshot, fresh));
+
+    // Only a 24-bit section of the area's size, cut from a window's capture, is refilled.
+    const HBITMAP wide = MakeRgbDib(32, 201, 61, [](LONG, LONG) { return RGB(1, 2, 3); });
+    const HBITMAP small = MakeRgbDib(24, 20, 61, [](LONG, LONG) { return RGB(1, 2, 3); });
+    EXPECT_FALSE(RecaptureArea(window(), kArea, wide));
+    EXPECT_FALSE(RecaptureArea(window(), kArea, small));
+    EXPECT_FALSE(RecaptureArea(GetDesktopWindow(), kArea, snapshot));
+    EXPECT_EQ(BitmapColourAt(wide, 0, 0), RGB(1, 2, 3));
+    EXPECT_EQ(BitmapColourAt(small, 0, 0), RGB(1, 2, 3));
+    for (const HBITMAP b : {snapshot, fresh, wide, small})
+        DeleteObject(b);
+}
+
+TEST_F(WindowSearchTest, WindowFormsFindWhatTheSearchOfAGdiCropFinds)
+{
+    const HBITMAP templ = LoadTemplateBitmap(IDB_TEST_TEMPLATE);
+    const HBITMAP damaged = LoadTemplateBitmap(IDB_TEST_TEMPLATE_DAMAGED);
+    // The template's top-left corner lies at (136, 207); it is 9 x 7.
+    const RECT areas[] = {kArea,
+                          {0, 0, 400, 300},
+                          {136, 207, 144, 213},
+                          {137, 207, 150, 220},
+                          {130, 200, 143, 212},
+                          {-20, -20, 200, 250},
+                          {380, 280, 430, 330}};
+    for (const int tolerance : {0, 40}) {
+        MatchTolerance = tolerance;
+        for (const RECT& area : areas) {
+            SCOPED_TRACE(Describe(area) + " tolerance " + std::to_string(tolerance));
+            HBITMAP crop = nullptr;
+            CropBitmap(CachedWindowCapture, area, &crop);
+            POINT expected{-9, -9};
+            POINT hit{-9, -9};
+            const bool found = FindTemplateExact(crop, templ, &expected);
+            ASSERT_EQ(FindResourceInWindow(window(), IDB_TEST_TEMPLATE, &hit, area, false, false), found);
+            EXPECT_EQ(hit.x, found ? expected.x + area.left : -9);
+            EXPECT_EQ(hit.y, found ? expected.y + area.top : -9);
+
+            expected = hit = POINT{-9, -9};
+            const bool foundFuzzy = FindTemplateFuzzy(crop, damaged, &expected, 5);
+            ASSERT_EQ(FindTemplateFuzzyInWindow(window(), damaged, &hit, area, false, false, 5), foundFuzzy);
+            EXPECT_EQ(hit.x, foundFuzzy ? expected.x + area.left : -9);
+            EXPECT_EQ(hit.y, foundFuzzy ? expected.y + area.top : -9);
+            DeleteObject(crop);
+        }
+    }
+    DeleteObject(templ);
+    DeleteObject(damaged);
+}
+
 TEST_F(WindowSearchTest, DirectCountsEqualCountsOfCrops)
 {
     // Areas inside, on the edges, beyond the capture (401 x 301) and empty.
@@ -225,6 +362,10 @@ TEST_F(WindowSearchTest, NoGdiObjectOutlivesItsOperation)
         CaptureScreenRect(GetDesktopWindow(), RECT{0, 0, 30, 30}, &screen, false);
         DeleteObject(screen);
         CaptureWindowRect(window(), &CachedWindowCapture);
+        HBITMAP picture = nullptr;
+        CaptureArea(window(), kArea, &picture, false);
+        (void)RecaptureArea(window(), kArea, picture);
+        DeleteObject(picture);
     };
     round(); // the first round makes the lazily created stock objects
     const DWORD before = GdiObjectCount();
@@ -234,6 +375,21 @@ TEST_F(WindowSearchTest, NoGdiObjectOutlivesItsOperation)
     EXPECT_EQ(GdiObjectCount(), before);
     DeleteObject(small);
     DeleteObject(templ);
+}
+
+TEST(TemplatePixels, AreConvertedOnceAndKeptUntilTheReset)
+{
+    ResetProcessState();
+    const CxImage& pixels = TemplatePixels(IDB_TEST_TEMPLATE);
+    EXPECT_EQ(&TemplatePixels(IDB_TEST_TEMPLATE), &pixels);
+    const HBITMAP templ = LoadTemplateBitmap(IDB_TEST_TEMPLATE);
+    CxImage fresh;
+    ASSERT_TRUE(fresh.CreateFromHBITMAP(templ));
+    DeleteObject(templ);
+    EXPECT_TRUE(SamePixels(pixels, fresh));
+    EXPECT_EQ(TemplatePixels(9999).GetBits(0), nullptr); // unknown: an empty picture, found nowhere
+    ResetProcessState();
+    EXPECT_TRUE(TemplatePixelCache.empty());
 }
 
 TEST(MaskColourBitmap, MakesANewBitmapOrReplacesTheSource)
