@@ -153,6 +153,17 @@ TEST_F(MainDialogTest, StartUpLeavesTheDialogMonitoring)
     });
 }
 
+// Template 102 (151 x 202 dialog units of "MS Sans Serif" 8) comes out exactly as large as the
+// 227 x 328 skin: no strip beside it, no part of it cut off.
+TEST_F(MainDialogTest, ClientAreaIsTheSkinsSize)
+{
+    MainDialog dialog;
+    RECT client{};
+    dialog.RunScript([&](MainDialog& d) { ::GetClientRect(d.Window(), &client); });
+    EXPECT_EQ(client.right - client.left, 227);
+    EXPECT_EQ(client.bottom - client.top, 328);
+}
+
 TEST_F(MainDialogTest, AlwaysOnTopSettingChoosesTheZOrder)
 {
     const struct {
