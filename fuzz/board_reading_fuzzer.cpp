@@ -31,7 +31,8 @@ int CellAt(POINT anchor, POINT centre)
 {
     const int dx = centre.x - anchor.x - 122;
     const int dy = centre.y - anchor.y + 533;
-    if (dx < 0 || dy < 0 || dx % 71 != 0 || dy % 63 != 0 || dx / 71 >= Board::kSide || dy / 63 >= Board::kSide) {
+    if (dx < 0 || dy < 0 || dx % 71 != 0 || dy % 63 != 0 || dx / 71 >= Board::kSide ||
+        dy / 63 >= Board::kSide) {
         return -1;
     }
     return dy / 63 * Board::kSide + dx / 71;
@@ -54,12 +55,14 @@ void CheckCell(const mainType& cell, POINT centre)
 {
     Require(cell.x == centre.x && cell.y == centre.y, "a cell holds its centre");
     Require(cell.colour <= 6, "a colour code is 0 to 6");
-    for (const std::uint8_t flag : {cell.movableObstacle, cell.spareFlag5, cell.fixedObstacle, cell.blastsColumn,
-                                    cell.blastsRow, cell.spareFlag9, cell.marked, cell.locked, cell.sinker,
-                                    cell.colourBlast, cell.underlay, cell.squareBlast, cell.lineBlast}) {
+    for (const std::uint8_t flag :
+         {cell.movableObstacle, cell.spareFlag5, cell.fixedObstacle, cell.blastsColumn, cell.blastsRow,
+          cell.spareFlag9, cell.marked, cell.locked, cell.sinker, cell.colourBlast, cell.underlay,
+          cell.squareBlast, cell.lineBlast}) {
         Require(flag <= 1, "a flag is 0 or 1");
     }
-    Require(!cell.spareFlag5 && !cell.spareFlag9 && !cell.marked, "reading never sets the spare flags or the mark");
+    Require(!cell.spareFlag5 && !cell.spareFlag9 && !cell.marked,
+            "reading never sets the spare flags or the mark");
     Require(!cell.colourBlast || cell.colour == 0, "a colour blast has no colour");
     Require(!cell.lineBlast || cell.blastsRow || cell.blastsColumn, "a line piece clears a row or a column");
 }

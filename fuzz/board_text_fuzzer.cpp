@@ -25,9 +25,9 @@ namespace {
 bool SameContent(const mainType& a, const mainType& b)
 {
     constexpr std::uint8_t mainType::*kFlags[] = {
-        &mainType::movableObstacle, &mainType::spareFlag5, &mainType::fixedObstacle, &mainType::blastsColumn,
-        &mainType::blastsRow,       &mainType::spareFlag9, &mainType::marked,        &mainType::locked,
-        &mainType::sinker,          &mainType::colourBlast, &mainType::underlay,     &mainType::squareBlast,
+        &mainType::movableObstacle, &mainType::spareFlag5,  &mainType::fixedObstacle, &mainType::blastsColumn,
+        &mainType::blastsRow,       &mainType::spareFlag9,  &mainType::marked,        &mainType::locked,
+        &mainType::sinker,          &mainType::colourBlast, &mainType::underlay,      &mainType::squareBlast,
         &mainType::lineBlast,
     };
     for (const auto flag : kFlags) {
@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t lineEnd = input.find('\n');
     const std::string_view argumentLine = input.substr(0, lineEnd);
-    const std::string_view text = lineEnd == std::string_view::npos ? std::string_view{} : input.substr(lineEnd + 1);
+    const std::string_view text =
+        lineEnd == std::string_view::npos ? std::string_view{} : input.substr(lineEnd + 1);
 
     BoardText parsed;
     std::string error;

@@ -27,7 +27,8 @@ namespace {
 
 std::uint32_t Field32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
 std::vector<std::uint8_t> BlockOf(const CxImage& image)
@@ -104,12 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!inside) {
             Require(BlockOf(image) == before, "a write outside changes nothing");
         } else if (!image.IsIndexed()) {
-            Require(SameColour(image.GetPixelColor(x, y), CxImage::RGBtoRGBQUAD(colour)), "a colour written inside reads back");
+            Require(SameColour(image.GetPixelColor(x, y), CxImage::RGBtoRGBQUAD(colour)),
+                    "a colour written inside reads back");
         }
     }
 
     const std::size_t fileBytes = 14 + std::size_t{image.GetSize()};
-    const std::size_t capacity = bytes.ConsumeBool() ? fileBytes : bytes.ConsumeIntegralInRange<std::size_t>(0, fileBytes);
+    const std::size_t capacity =
+        bytes.ConsumeBool() ? fileBytes : bytes.ConsumeIntegralInRange<std::size_t>(0, fileBytes);
     MemoryFile file(-1, capacity);
     const bool encoded = image.Encode(&file, ImageTypeBmp);
     Require(encoded == (capacity >= fileBytes), "encoding succeeds exactly when every byte is written");
@@ -120,7 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(bmp.size() == fileBytes, "the file is 14 bytes and the block");
     Require(bmp[0] == 'B' && bmp[1] == 'M', "the file starts with BM");
     Require(Field32(bmp, 2) == fileBytes, "the size field is the file's length");
-    Require(Field32(bmp, 10) == 14 + 40 + image.GetPaletteSize(), "the pixel offset follows header and palette");
-    Require(std::memcmp(bmp.data() + 14, image.GetDib(), image.GetSize()) == 0, "the block follows byte for byte");
+    Require(Field32(bmp, 10) == 14 + 40 + image.GetPaletteSize(),
+            "the pixel offset follows header and palette");
+    Require(std::memcmp(bmp.data() + 14, image.GetDib(), image.GetSize()) == 0,
+            "the block follows byte for byte");
     return 0;
 }

@@ -681,7 +681,8 @@ TEST_F(MainDialogTest, ClosingDuringTheLongestSearchReturnsAtOnce)
             d.KillTimer(IDT_MONITOR); // no game: its rounds would only say so
             RecognisedBoard = LineBlastsEverywhere();
             (void)d.MoveEngine.GetNextAction(EmptyScreenStatus);
-            ASSERT_TRUE(PumpUntil([] { return SearchEvaluations.load(std::memory_order_relaxed) >= 3000; }, 60000));
+            ASSERT_TRUE(
+                PumpUntil([] { return SearchEvaluations.load(std::memory_order_relaxed) >= 3000; }, 60000));
             closing = std::chrono::steady_clock::now();
             SendMessageA(d.Window(), WM_CLOSE, 0, 0); // the close box
         });

@@ -121,7 +121,8 @@ TEST(BoardText, RefusesValuesTheProgramCannotReadNamingTheLine)
     }
 
     // The edges themselves are coordinates the program gives.
-    for (const std::string& text : {"anchor 0 533\nmoves 0\n" + rows, "anchor 32077 32767\nmoves 9999\n" + rows}) {
+    for (const std::string& text :
+         {"anchor 0 533\nmoves 0\n" + rows, "anchor 32077 32767\nmoves 9999\n" + rows}) {
         BoardText parsed;
         std::string error;
         EXPECT_TRUE(ParseBoardText(text, parsed, error)) << text << error;

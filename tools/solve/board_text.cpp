@@ -129,7 +129,8 @@ bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error
                 return fail("anchor needs two integers");
             }
             if (!IsCoordinate(anchorX) || !IsCoordinate(anchorY)) {
-                return fail("the anchor must lie within window coordinates " + Range(kCoordinateMin, kCoordinateMax));
+                return fail("the anchor must lie within window coordinates " +
+                            Range(kCoordinateMin, kCoordinateMax));
             }
             anchorLine = lineNumber;
             continue;
@@ -152,7 +153,8 @@ bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error
         for (int column = 0; column < Board::kSide; ++column) {
             mainType& cell = parsed.board[row * Board::kSide + column];
             if (!ParseCellToken(words[static_cast<std::size_t>(column)], cell)) {
-                return fail("row " + std::to_string(row) + ": bad token " + words[static_cast<std::size_t>(column)]);
+                return fail("row " + std::to_string(row) + ": bad token " +
+                            words[static_cast<std::size_t>(column)]);
             }
         }
         ++row;
@@ -167,9 +169,10 @@ bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error
     const long long bottom = anchorY - 533LL + 63LL * (Board::kSide - 1);
     if (!IsCoordinate(left) || !IsCoordinate(right) || !IsCoordinate(top) || !IsCoordinate(bottom)) {
         lineNumber = anchorLine;
-        return fail("the anchor puts cells outside window coordinates " + Range(kCoordinateMin, kCoordinateMax) +
-                    " (x " + std::to_string(left) + " to " + std::to_string(right) + ", y " + std::to_string(top) +
-                    " to " + std::to_string(bottom) + ")");
+        return fail("the anchor puts cells outside window coordinates " +
+                    Range(kCoordinateMin, kCoordinateMax) + " (x " + std::to_string(left) + " to " +
+                    std::to_string(right) + ", y " + std::to_string(top) + " to " + std::to_string(bottom) +
+                    ")");
     }
     for (int k = 0; k < Board::kCells; ++k) {
         parsed.board[k].x = anchorX + 122 + 71 * (k % Board::kSide);
