@@ -37,12 +37,22 @@ int Engine::ClearLineOrColour(Board& board, bool byRow, int index, std::uint32_t
                               int& sinkerCount)
 {
     int marked = 0;
-    for (int k = 0; k < board.size(); ++k) {
-        const bool selected =
-            colour != 0 ? board[k].colour == colour : (byRow ? InRowOf(k, index) : InColumnOf(k, index));
-        if (selected) {
-            marked += BlastMark(board, k, underlayCount, sinkerCount);
+    if (colour != 0) {
+        for (int k = 0; k < board.size(); ++k) {
+            if (board[k].colour == colour) {
+                marked += BlastMark(board, k, underlayCount, sinkerCount);
+            }
         }
+        return marked;
+    }
+    // The cells of the line, in index order, straight from its first.
+    if (board.size() == 0) {
+        return 0;
+    }
+    const int step = byRow ? 1 : Board::kSide;
+    const int first = byRow ? index - index % Board::kSide : index % Board::kSide;
+    for (int n = 0, k = first; n < Board::kSide; ++n, k += step) {
+        marked += BlastMark(board, k, underlayCount, sinkerCount);
     }
     return marked;
 }
@@ -70,9 +80,13 @@ int Engine::TriggerSpecial(Board& board, int index, int& underlayCount, int& sin
     if (piece.lineBlast) {
         const bool column = piece.blastsColumn != 0;
         const bool row = piece.blastsRow != 0;
+        if (column != row) {
+            return ClearLineOrColour(board, row, index, 0, underlayCount, sinkerCount);
+        }
+        // Both lines, in index order (the crossing cell once); or neither.
         int marked = 0;
-        for (int k = 0; k < board.size(); ++k) {
-            if ((column && InColumnOf(k, index)) || (row && InRowOf(k, index))) {
+        for (int k = 0; row && k < board.size(); ++k) {
+            if (InColumnOf(k, index) || InRowOf(k, index)) {
                 marked += BlastMark(board, k, underlayCount, sinkerCount);
             }
         }

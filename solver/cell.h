@@ -34,10 +34,11 @@ struct mainType {
     }
     [[nodiscard]] bool IsColouredOrSinker() const { return colour != 0 || sinker; }
     // blastsRow, blastsColumn, x and y are not content; an underlay or a lock alone is.
+    // One test of all fields together, without a branch per field.
     [[nodiscard]] bool IsEmpty() const
     {
-        return !movableObstacle && !spareFlag5 && !fixedObstacle && !spareFlag9 && !marked && !locked &&
-               !sinker && !colourBlast && !underlay && !squareBlast && !lineBlast && colour == 0;
+        return (movableObstacle | spareFlag5 | fixedObstacle | spareFlag9 | marked | locked | sinker |
+                colourBlast | underlay | squareBlast | lineBlast | colour) == 0;
     }
     [[nodiscard]] bool IsSpecial() const { return lineBlast || colourBlast || squareBlast; }
 };

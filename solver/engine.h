@@ -61,7 +61,17 @@ class Engine {
     static int TriggerSpecial(Board& board, int index, int& underlayCount, int& sinkerCount);
     static void HitNeighbours(Board& board, int index);
     static int CollectBottomSinkers(Board& board);
-    [[nodiscard]] static int FindPieceAbove(const Board& board, int index);
+    // A marked cell, an underlay alone and a lock alone all count as pieces here. Inline: gravity
+    // asks it for every step of every fall.
+    [[nodiscard]] static int FindPieceAbove(const Board& board, int index)
+    {
+        for (int k = index - Board::kSide; k >= 0; k -= Board::kSide) {
+            if (!board[k].IsEmpty()) {
+                return k;
+            }
+        }
+        return -1;
+    }
     [[nodiscard]] static int FindRunEnd(const Board& board, int index);
     [[nodiscard]] static bool IsInSameRun(const Board& board, int start, int target, bool column);
     [[nodiscard]] static bool IsVisited(const IndexList& list, int index);

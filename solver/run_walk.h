@@ -37,13 +37,16 @@ class RunWalk {
         state_.seedColour = seed;
         int length = 0;
         if (seed != 0) {
+            // The first and last cell of start's line: its row, or its column.
+            const int first = step == 1 ? start - start % Board::kSide : start % Board::kSide;
+            const int last = step == 1 ? first + Board::kSide - 1 : first + Board::kCells - Board::kSide;
             Take(start);
             length = 1;
-            for (int n = start + step; InLine(n, start, step) && board_[n].colour == seed; n += step) {
+            for (int n = start + step; n <= last && board_[n].colour == seed; n += step) {
                 Take(n);
                 ++length;
             }
-            for (int n = start - step; InLine(n, start, step) && board_[n].colour == seed; n -= step) {
+            for (int n = start - step; n >= first && board_[n].colour == seed; n -= step) {
                 Take(n);
                 ++length;
             }
@@ -53,12 +56,6 @@ class RunWalk {
     }
 
   private:
-    // A row walk stays in start's row; a column walk only within the board.
-    static bool InLine(int n, int start, int step)
-    {
-        return n >= 0 && n < Board::kCells && (step != 1 || Engine::IsSameRow(n, start));
-    }
-
     // Cell k belongs to the run.
     void Take(int k)
     {

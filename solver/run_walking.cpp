@@ -31,17 +31,6 @@ int Engine::FloodColumn(Board& board, int start, bool mark, int& lockCount, int&
                  Board::kSide);
 }
 
-int Engine::FindPieceAbove(const Board& board, int index)
-{
-    // A marked cell, an underlay alone and a lock alone all count as pieces here.
-    for (int k = index - Board::kSide; k >= 0; k -= Board::kSide) {
-        if (!board[k].IsEmpty()) {
-            return k;
-        }
-    }
-    return -1;
-}
-
 int Engine::FindRunEnd(const Board& board, int index)
 {
     while (index + 1 < Board::kCells && IsSameRow(index + 1, index) &&

@@ -1,6 +1,10 @@
 #include "solver/engine.h"
 #include "solver/run_walk.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 // The pair of lists of cascade level `level`, emptied; a level seen for the first time gets
@@ -39,6 +43,126 @@ int Flood(Board& board, int start, bool mark, RunCounts* counts, IndexList* spec
     WalkState& state = column ? ColumnWalk : RowWalk;
     return RunWalk(board, state, mark, counts, specials).Run(start, column ? Board::kSide : 1);
 }
+
+// A set of the board's cells, as bits: index k is bit k.
+class CellSet {
+  public:
+    CellSet() = default;
+
+    void Add(int k) { words_[k >> 6] |= std::uint64_t{1} << (k & 63); }
+    [[nodiscard]] bool Has(int k) const { return ((words_[k >> 6] >> (k & 63)) & 1) != 0; }
+    [[nodiscard]] bool Empty() const { return (words_[0] | words_[1]) == 0; }
+    // The first cell of the set from `from` on; Board::kCells when there is none.
+    [[nodiscard]] int NextFrom(int from) const
+    {
+        for (int w = from >> 6; w < 2; ++w) {
+            std::uint64_t bits = words_[w];
+            if (w == from >> 6) {
+                bits &= ~std::uint64_t{0} << (from & 63);
+            }
+            if (bits != 0) {
+                return std::min(w * 64 + std::countr_zero(bits), Board::kCells);
+            }
+        }
+        return Board::kCells;
+    }
+    // Every cell k of the set moved to k + n (Later) or k - n (Earlier), for 0 < n < 64;
+    // what leaves the board is dropped.
+    [[nodiscard]] CellSet Later(int n) const
+    {
+        return CellSet{words_[0] << n, ((words_[1] << n) | (words_[0] >> (64 - n))) & kHighWordCells};
+    }
+    [[nodiscard]] CellSet Earlier(int n) const
+    {
+        return CellSet{(words_[0] >> n) | (words_[1] << (64 - n)), words_[1] >> n};
+    }
+    [[nodiscard]] CellSet operator|(const CellSet& o) const
+    {
+        return {words_[0] | o.words_[0], words_[1] | o.words_[1]};
+    }
+    [[nodiscard]] CellSet operator&(const CellSet& o) const
+    {
+        return {words_[0] & o.words_[0], words_[1] & o.words_[1]};
+    }
+    [[nodiscard]] bool operator==(const CellSet&) const = default;
+
+  private:
+    CellSet(std::uint64_t low, std::uint64_t high) : words_{low, high} {}
+    static constexpr std::uint64_t kHighWordCells = (std::uint64_t{1} << (Board::kCells - 64)) - 1;
+
+    std::uint64_t words_[2] = {0, 0};
+};
+
+// The row runs and the column runs of a board as the walks measure them: the cells whose run
+// is three or more long, and the cells whose run holds a coloured special piece (which a walk
+// lists). Marks do not change runs; a new special piece changes what they hold and a new
+// colourBlast (whose colour becomes 0) how long they are: the sets are measured again then.
+// With them the passes visit only the cells that can change something.
+struct RunSets {
+    struct Lines {
+        CellSet inRun;      // the cell's run is three or more long
+        CellSet holdsPiece; // the cell's run holds a coloured special piece
+    };
+    Lines row;
+    Lines column;
+
+    // False when no line holds three cells of one colour in a row: then the passes find
+    // nothing, and the sets are left empty.
+    bool Measure(const Board& board)
+    {
+        row = Lines{};
+        column = Lines{};
+        if (board.size() != Board::kCells) {
+            return false;
+        }
+        // Which cells have their right neighbour's (in the row) or lower neighbour's colour.
+        CellSet sameRight;
+        CellSet sameBelow;
+        CellSet pieces;
+        for (int k = 0; k < Board::kCells; ++k) {
+            const mainType& cell = board[k];
+            if (cell.colour == 0) {
+                continue;
+            }
+            if (cell.IsSpecial()) {
+                pieces.Add(k);
+            }
+            if (k + Board::kSide < Board::kCells && board[k + Board::kSide].colour == cell.colour) {
+                sameBelow.Add(k);
+            }
+        }
+        for (int rowStart = 0; rowStart < Board::kCells; rowStart += Board::kSide) {
+            for (int k = rowStart; k < rowStart + Board::kSide - 1; ++k) {
+                if (board[k].colour != 0 && board[k + 1].colour == board[k].colour) {
+                    sameRight.Add(k);
+                }
+            }
+        }
+        // Three in a line start where a cell and the next both equal their successors.
+        const CellSet rowTriples = sameRight & sameRight.Earlier(1);
+        const CellSet columnTriples = sameBelow & sameBelow.Earlier(Board::kSide);
+        if (rowTriples.Empty() && columnTriples.Empty()) {
+            return false;
+        }
+        row.inRun = rowTriples | rowTriples.Later(1) | rowTriples.Later(2);
+        column.inRun =
+            columnTriples | columnTriples.Later(Board::kSide) | columnTriples.Later(2 * Board::kSide);
+        row.holdsPiece = Spread(pieces, sameRight, 1);
+        column.holdsPiece = Spread(pieces, sameBelow, Board::kSide);
+        return true;
+    }
+
+  private:
+    // The cells that reach a piece through neighbours of their colour, `step` apart.
+    static CellSet Spread(CellSet reached, const CellSet& sameNext, int step)
+    {
+        for (CellSet before; !(reached == before);) {
+            before = reached;
+            reached = reached | (reached.Earlier(step) & sameNext) | (reached & sameNext).Later(step);
+        }
+        return reached;
+    }
+};
 
 bool HintsWanted(int depth)
 {
@@ -167,33 +291,45 @@ void AddRunTerms(WeightedScore& score, int fired, const RunCounts& n)
 }
 
 // Pass 1: L, T and + shapes, found where a row run and a column run of 3 or more cross.
-void ScoreShapes(Board& board, int depth, StepLists& lists, WeightedScore& score, bool& cleared)
+void ScoreShapes(Board& board, int depth, StepLists& lists, RunSets& runs, WeightedScore& score,
+                 bool& cleared)
 {
     IndexList& specials = lists.specialCells;
-    for (int c = 0; c < board.size(); ++c) {
+    // Only cells on a run of three both ways (a shape), or on a run that holds a special
+    // piece (which the rule's walks would list for a later shape to find), can change
+    // anything; the others are passed over.
+    const auto visits = [&runs] {
+        return (runs.row.inRun & runs.column.inRun) | runs.row.holdsPiece | runs.column.holdsPiece;
+    };
+    for (int c = visits().NextFrom(0); c < board.size(); c = visits().NextFrom(c + 1)) {
         if (board[c].marked) {
             continue;
         }
-        // The two non-marking walks; their counts are taken below, once a shape needs them.
-        const int r = Flood(board, c, false, nullptr, &specials, false);
-        const int k = Flood(board, c, false, nullptr, &specials, true);
-        if (r < 3 || k < 3) {
+        if (!runs.row.inRun.Has(c) || !runs.column.inRun.Has(c)) {
+            // No shape: only the walks of the runs that hold pieces change something.
+            if (runs.row.holdsPiece.Has(c)) {
+                Flood(board, c, false, nullptr, &specials, false);
+            }
+            if (runs.column.holdsPiece.Has(c)) {
+                Flood(board, c, false, nullptr, &specials, true);
+            }
             continue;
         }
+        // The two non-marking walks, with their counts; those are replaced below when the
+        // list holds specials, from these walks or from earlier ones that made no shape: then
+        // the shape is walked by marking walks, whose counts count each cell once.
         RunCounts n;
+        const int r = Flood(board, c, false, &n, &specials, false);
+        const int k = Flood(board, c, false, &n, &specials, true);
         int fired = 0;
-        // The list may still hold specials from earlier walks that made no shape; then this
-        // shape is walked by marking walks, whose counts replace the non-marking ones.
         if (!specials.empty()) {
+            n = RunCounts{};
             specials.clear();
             Flood(board, c, true, &n, &specials, false);
             SquareHint(depth);
             Flood(board, c, true, &n, &specials, true);
             SquareHint(depth);
             fired = FireSpecials(board, specials, n);
-        } else {
-            Flood(board, c, false, &n, nullptr, false);
-            Flood(board, c, false, &n, nullptr, true);
         }
         cleared = true;
         score.Add(250);
@@ -206,6 +342,7 @@ void ScoreShapes(Board& board, int depth, StepLists& lists, WeightedScore& score
             Flood(board, c, true, nullptr, &specials, true);
             SquareHint(depth);
             board[c].squareBlast = 1;
+            runs.Measure(board); // the runs through c now hold a special piece
             lists.newSpecialCells.push_back(c);
         }
     }
@@ -214,28 +351,34 @@ void ScoreShapes(Board& board, int depth, StepLists& lists, WeightedScore& score
 
 // Pass 2 over rows (column false) or columns: runs of 3, 4 (makes a lineBlast) and 5 or
 // more (makes a colourBlast).
-void ScoreRuns(Board& board, int depth, int first, int second, bool column, StepLists& lists,
+void ScoreRuns(Board& board, int depth, int first, int second, bool column, StepLists& lists, RunSets& runs,
                WeightedScore& score, bool& cleared)
 {
     IndexList& specials = lists.specialCells;
     const bool swapInRow = second == first - 1 || second == first + 1;
-    for (int c = 0; c < board.size(); ++c) {
+    const RunSets::Lines& lines = column ? runs.column : runs.row;
+    // Only cells of runs of three or more, or of runs that hold a special piece (which the
+    // rule's walk would list for a later run to find), can change anything.
+    const auto visits = [&lines] { return lines.inRun | lines.holdsPiece; };
+    for (int c = visits().NextFrom(0); c < board.size(); c = visits().NextFrom(c + 1)) {
         if (board[c].marked) {
             continue;
         }
-        const int r = Flood(board, c, false, nullptr, &specials, column);
-        if (r < 3) {
+        if (!lines.inRun.Has(c)) {
+            Flood(board, c, false, nullptr, &specials, column); // lists the run's pieces
             continue;
         }
+        // The non-marking walk with its counts, which the marking walk's replace when the
+        // list holds specials (of this run or left by walks that found no run).
         RunCounts n;
+        const int r = Flood(board, c, false, &n, &specials, column);
         int fired = 0;
         if (!specials.empty()) {
+            n = RunCounts{};
             specials.clear();
             Flood(board, c, true, &n, &specials, column);
             LineHint(depth);
             fired = FireSpecials(board, specials, n);
-        } else {
-            Flood(board, c, false, &n, nullptr, column); // the non-marking walk's counts
         }
         // Where a new piece goes: the swapped cell when the run holds it; in a cascade the
         // row run's right end or the column run's first cell.
@@ -275,29 +418,32 @@ void ScoreRuns(Board& board, int depth, int first, int second, bool column, Step
                 (swapInRow ? board[lineBlastPlace].blastsRow : board[lineBlastPlace].blastsColumn) = 1;
                 lists.newSpecialCells.push_back(lineBlastPlace);
             }
+            if (colourBlastPlace >= 0 || lineBlastPlace >= 0) {
+                runs.Measure(board); // a new piece: the runs through it changed
+            }
         }
     }
     specials.clear();
 }
 
 // Removes what the marks say: locks first (the piece stays), then underlays, then obstacles
-// (scored), and unmarks the new special pieces so that gravity keeps them.
+// (scored), and unmarks the new special pieces so that gravity keeps them. Each of the three
+// removals looks at one cell only, so one scan does them in their order cell by cell.
 void Resolve(Board& board, const IndexList& newSpecialCells, WeightedScore& score)
 {
-    for (mainType& cell : board) {
-        if (cell.marked && cell.locked) {
-            cell.locked = 0;
-            cell.marked = 0;
-        }
-    }
-    for (mainType& cell : board) {
-        if (cell.marked && cell.underlay) {
-            cell.underlay = 0;
-        }
-    }
     int obstacles = 0;
     for (mainType& cell : board) {
-        if (cell.marked && (cell.fixedObstacle || cell.movableObstacle)) {
+        if (!cell.marked) {
+            continue;
+        }
+        if (cell.locked) {
+            // Unmarked: the underlay and obstacle removals pass this cell by.
+            cell.locked = 0;
+            cell.marked = 0;
+            continue;
+        }
+        cell.underlay = 0;
+        if (cell.fixedObstacle || cell.movableObstacle) {
             cell.fixedObstacle = 0;
             cell.movableObstacle = 0;
             ++obstacles;
@@ -364,9 +510,15 @@ int Engine::EvaluateSwap(Board& board, int depth, int first, int second)
         cleared = combined;
     }
     if (!combined) {
-        ScoreShapes(board, depth, lists, score, cleared);
-        ScoreRuns(board, depth, first, second, false, lists, score, cleared);
-        ScoreRuns(board, depth, first, second, true, lists, score, cleared);
+        if (RunSets runs; runs.Measure(board)) {
+            ScoreShapes(board, depth, lists, runs, score, cleared);
+            ScoreRuns(board, depth, first, second, false, lists, runs, score, cleared);
+            ScoreRuns(board, depth, first, second, true, lists, runs, score, cleared);
+        } else if (board.size() != 0) {
+            // No three in a line: the passes would find nothing, and their last walk would
+            // leave no cleared points.
+            ClearedPoints.clear();
+        }
     }
 
     const int sinkers = CollectBottomSinkers(board);

@@ -50,5 +50,63 @@ TEST_F(SearchSignature, TheFirstBoardOfEachKindKeepsItsEvaluationsTotalAndMove)
     EXPECT_EQ(evaluations, kRecordedEvaluations) << "the signature of this run";
 }
 
+// The hint lists a search leaves, per list its length and a digest that depends on every
+// point and its place: sum over the points of (place, from 1) x (x x 1000 + y).
+struct ListDigest {
+    std::size_t points;
+    std::uint64_t digest;
+};
+
+ListDigest DigestOf(const PointList& points)
+{
+    std::uint64_t digest = 0;
+    std::uint64_t place = 0;
+    for (const POINT& p : points) {
+        digest += ++place * (static_cast<std::uint64_t>(p.x) * 1000 + static_cast<std::uint64_t>(p.y));
+    }
+    return ListDigest{points.size(), digest};
+}
+
+struct RecordedHints {
+    std::size_t board; // index into MakeBenchBoards
+    ListDigest colour;
+    ListDigest line;
+    ListDigest square;
+};
+
+// Recorded from a run of this test: the first board of each kind, and three boards whose
+// best moves make runs of five.
+constexpr RecordedHints kRecordedHints[] = {
+    {0, {0, 0}, {24, 185821404}, {12, 48171434}},
+    {10, {0, 0}, {20, 83657640}, {0, 0}},
+    {20, {0, 0}, {8, 8954288}, {0, 0}},
+    {21, {15, 48767730}, {0, 0}, {0, 0}},
+    {26, {15, 67958520}, {8, 17189784}, {12, 45199262}},
+    {30, {0, 0}, {8, 8945216}, {0, 0}},
+    {40, {0, 0}, {0, 0}, {0, 0}},
+    {50, {0, 0}, {0, 0}, {0, 0}},
+    {58, {15, 67913160}, {16, 48180300}, {0, 0}},
+    {60, {0, 0}, {8, 14064020}, {0, 0}},
+};
+
+void ExpectList(const PointList& points, ListDigest recorded, const char* list, std::size_t board)
+{
+    const ListDigest seen = DigestOf(points);
+    EXPECT_EQ(seen.points, recorded.points) << list << " hints of board " << board;
+    EXPECT_EQ(seen.digest, recorded.digest) << list << " hints of board " << board;
+}
+
+TEST_F(SearchSignature, BoardsKeepTheirHintListsInOrder)
+{
+    const std::vector<BenchBoard> boards = MakeBenchBoards();
+    for (const RecordedHints& r : kRecordedHints) {
+        ASSERT_LT(r.board, boards.size());
+        (void)SearchBenchBoard(boards[r.board].board);
+        ExpectList(ColourBlastHints, r.colour, "colour", r.board);
+        ExpectList(LineBlastHints, r.line, "line", r.board);
+        ExpectList(SquareBlastHints, r.square, "square", r.board);
+    }
+}
+
 } // namespace
 } // namespace solver_testing

@@ -199,4 +199,39 @@ TEST_F(SwapEvaluation, ASpecialLeftFromAnEarlierWalkWalksTheRunTwice)
         << "the lone piece did not fire; it fell into the cleared cell";
 }
 
+TEST_F(SwapEvaluation, AWalkListsTheSpecialPiecesOfItsWholeRun)
+{
+    // The column walk from cell 0 lists the line piece below it (cell 9), which has no run;
+    // left in the list, it makes the run of 4 in column 1 be walked and hinted twice.
+    Board board =
+        BoardFrom(std::string("1 2 . . . . . . .\n") + "1H 2 . . . . . . .\n" + ". 2 . . . . . . .\n" +
+                  ". 2 . . . . . . .\n" + std::string(kEmptyRow) + std::string(kEmptyRow) +
+                  std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow));
+    EXPECT_EQ(Evaluate(board, 28, 19, 0), 254);
+    EXPECT_EQ(LineBlastHints.size(), 8u);
+}
+
+TEST_F(SwapEvaluation, ASwapThatMatchesNothingEndsWithNoClearedPoints)
+{
+    // The passes' last walk marks nothing, so the points of an earlier walk are gone.
+    Board board = BoardWithBottomRows("1 2 1 2 . . . . .\n");
+    ClearedPoints.push_back(POINT{1, 1});
+    EXPECT_EQ(Evaluate(board, 73, 74, 0), 0);
+    EXPECT_TRUE(ClearedPoints.empty());
+}
+
+TEST_F(SwapEvaluation, ANewColourPieceBreaksTheRunsThroughItsCell)
+{
+    // The run of 5 in row 8 holds neither swapped cell, so its colour piece goes to first
+    // (cell 52), which loses its colour: the column of 3s through it is no run any more.
+    Board board = BoardWithBottomRows(". . . . . . . 3 .\n"
+                                      ". . . . . . . 4 3\n"
+                                      ". . . . . . . 3 .\n" +
+                                      std::string(kEmptyRow) + "1 1 1 1 1 . . . .\n");
+    EXPECT_EQ(Evaluate(board, 52, 53, 0), 10005);
+    EXPECT_TRUE(board[52].colourBlast);
+    EXPECT_EQ(board[43].colour, 3u);
+    EXPECT_EQ(board[61].colour, 3u);
+}
+
 } // namespace
