@@ -3,7 +3,9 @@
 //
 // The board and walking operations read nothing of the Engine object; they are static.
 // Their shared working state (walk states, `ClearedPoints`, `CascadeLevel`, `SearchDepth`,
-// the hint lists) lives in solver_state.h, so only one search may run at a time.
+// the hint lists) lives in solver_state.h, so only one search may run at a time. A search
+// spreads its first ply's candidates over helper threads that work in scratch states of their
+// own (search_scratch.h) and merges their results in the candidates' order.
 #pragma once
 
 #include "imaging/win_types.h"

@@ -1,6 +1,12 @@
 #include "solver/engine.h"
+#include "solver/search_helpers.h"
+#include "solver/search_scratch.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -55,35 +61,10 @@ int LookAheadLimit(int movesLeft)
     return (movesLeft == 0 || movesLeft > 3) ? 2 : movesLeft - 1;
 }
 
-} // namespace
-
-Move Engine::SearchBestMove(const Board& board, int& accumulator)
+// Calls visit(i, t) for every candidate swap of the board, in the order of the rule: cell by
+// cell, the colour-blast group, the blast-pair group and the patterns.
+template <typename Visit> void ForEachCandidate(const Board& board, Visit visit)
 {
-    if (++SearchDepth == 0) {
-        ColourBlastHints.clear();
-        LineBlastHints.clear();
-        SquareBlastHints.clear();
-    }
-    const int limit = LookAheadLimit(SearchMovesLeft);
-    Move chosen;
-    int best = 0;
-
-    // Simulates one candidate on a copy and offers its total, look-ahead included. A stop
-    // request skips every candidate still to come, at every ply.
-    const auto tryCandidate = [&](int i, int t) {
-        if (SearchStopRequested.load(std::memory_order_relaxed)) {
-            return;
-        }
-        Board copy = board;
-        SwapCells(copy, t, i);
-        SearchEvaluations.fetch_add(1, std::memory_order_relaxed);
-        int total = EvaluateSwap(copy, SearchDepth, i, t);
-        if (SearchDepth <= limit - 1) {
-            (void)SearchBestMove(copy, total);
-        }
-        UpdateBestMove(board, total, best, chosen, i, t);
-    };
-
     for (int i = 0; i < board.size(); ++i) {
         const mainType& cell = board[i];
         const int col = i % Board::kSide;
@@ -95,7 +76,7 @@ Move Engine::SearchBestMove(const Board& board, int& accumulator)
                 const int t = i + step;
                 if (IsNeighbourOnBoard(i, t) && board[t].IsSwappable() && cell.IsSwappable() &&
                     (board[t].colour != 0 || board[t].colourBlast)) {
-                    tryCandidate(i, t);
+                    visit(i, t);
                 }
             }
         }
@@ -104,24 +85,148 @@ Move Engine::SearchBestMove(const Board& board, int& accumulator)
             for (const int step : kNeighbourSteps) {
                 const int t = i + step;
                 if (IsNeighbourOnBoard(i, t) && (board[t].lineBlast || board[t].squareBlast)) {
-                    tryCandidate(i, t);
+                    visit(i, t);
                 }
             }
         }
         // One moved piece completing a run of three.
         for (const Pattern& pattern : kPatterns) {
             const int t = i + pattern.t;
-            if (HasColourAt(static_cast<std::uint32_t>(i + pattern.p), c, board) &&
-                HasColourAt(static_cast<std::uint32_t>(i + pattern.q), c, board) &&
+            if (Engine::HasColourAt(static_cast<std::uint32_t>(i + pattern.p), c, board) &&
+                Engine::HasColourAt(static_cast<std::uint32_t>(i + pattern.q), c, board) &&
                 pattern.edgeTest(i, col) && board[t].IsSwappable() && cell.IsSwappable() &&
                 !board[t].colourBlast) {
-                tryCandidate(i, t);
+                visit(i, t);
             }
         }
     }
+}
+
+// The total of candidate (i, t) at the scratch's ply: the swap simulated on a copy, plus the
+// best total of the look-ahead below it.
+int CandidateTotal(SearchScratch& s, const Board& board, int i, int t, int limit)
+{
+    Board copy = board;
+    Engine::SwapCells(copy, t, i);
+    SearchEvaluations.fetch_add(1, std::memory_order_relaxed);
+    int total = EvaluateSwapIn(s, copy, s.searchDepth, i, t);
+    if (s.searchDepth <= limit - 1) {
+        (void)SearchBestMoveIn(s, copy, total);
+    }
+    return total;
+}
+
+// What one first-ply candidate found, simulated on a helper thread: its total, and the hint
+// points its simulation made.
+struct FirstPlyOutcome {
+    int first = -1;
+    int second = -1;
+    bool simulated = false;
+    int total = 0;
+    PointList colourBlastHints;
+    PointList lineBlastHints;
+    PointList squareBlastHints;
+};
+
+// The threads a search may spread over: SearchThreads, or one per core.
+unsigned ThreadsWanted()
+{
+    const int wanted = SearchThreads.load(std::memory_order_relaxed);
+    if (wanted > 0) {
+        return static_cast<unsigned>(wanted);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The first ply's candidates simulated on up to `threads` threads (this one among them),
+// each thread taking the next candidate not yet taken and working in a scratch of its own.
+// The stop request skips every candidate still to come, as in the search on one thread.
+void SimulateFirstPly(const Board& board, int limit, std::vector<FirstPlyOutcome>& outcomes, unsigned threads)
+{
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        OwnScratch own;
+        SearchScratch& s = own.Get();
+        for (std::size_t j = next.fetch_add(1); j < outcomes.size(); j = next.fetch_add(1)) {
+            if (SearchStopRequested.load(std::memory_order_relaxed)) {
+                continue;
+            }
+            FirstPlyOutcome& outcome = outcomes[j];
+            s.searchDepth = 0;
+            outcome.total = CandidateTotal(s, board, outcome.first, outcome.second, limit);
+            outcome.simulated = true;
+            outcome.colourBlastHints.swap(s.colourBlastHints);
+            outcome.lineBlastHints.swap(s.lineBlastHints);
+            outcome.squareBlastHints.swap(s.squareBlastHints);
+            s.colourBlastHints.clear();
+            s.lineBlastHints.clear();
+            s.squareBlastHints.clear();
+            s.searchDepth = -1;
+        }
+    };
+    RunWithHelpers(threads - 1, work);
+}
+
+} // namespace
+
+Move SearchBestMoveIn(SearchScratch& s, const Board& board, int& accumulator)
+{
+    if (++s.searchDepth == 0) {
+        s.colourBlastHints.clear();
+        s.lineBlastHints.clear();
+        s.squareBlastHints.clear();
+    }
+    const int limit = LookAheadLimit(SearchMovesLeft);
+    Move chosen;
+    int best = 0;
+
+    // The first ply's candidates are independent of each other: with more than one thread
+    // they are simulated side by side, then offered (and their hints kept) in their order,
+    // which gives what the search on one thread gives.
+    std::vector<FirstPlyOutcome> outcomes;
+    const unsigned threads = s.searchDepth == 0 ? ThreadsWanted() : 1;
+    if (threads > 1) {
+        ForEachCandidate(board, [&](int i, int t) {
+            FirstPlyOutcome outcome;
+            outcome.first = i;
+            outcome.second = t;
+            outcomes.push_back(std::move(outcome));
+        });
+    }
+    if (outcomes.size() > 1) {
+        SimulateFirstPly(board, limit, outcomes,
+                         std::min<unsigned>(threads, static_cast<unsigned>(outcomes.size())));
+        for (const FirstPlyOutcome& outcome : outcomes) {
+            if (!outcome.simulated) {
+                continue;
+            }
+            s.colourBlastHints.insert(s.colourBlastHints.end(), outcome.colourBlastHints.begin(),
+                                      outcome.colourBlastHints.end());
+            s.lineBlastHints.insert(s.lineBlastHints.end(), outcome.lineBlastHints.begin(),
+                                    outcome.lineBlastHints.end());
+            s.squareBlastHints.insert(s.squareBlastHints.end(), outcome.squareBlastHints.begin(),
+                                      outcome.squareBlastHints.end());
+            Engine::UpdateBestMove(board, outcome.total, best, chosen, outcome.first, outcome.second);
+        }
+    } else {
+        // Each candidate is simulated and offered at once. A stop request skips every
+        // candidate still to come, at every ply.
+        ForEachCandidate(board, [&](int i, int t) {
+            if (SearchStopRequested.load(std::memory_order_relaxed)) {
+                return;
+            }
+            Engine::UpdateBestMove(board, CandidateTotal(s, board, i, t, limit), best, chosen, i, t);
+        });
+    }
     accumulator += best;
-    --SearchDepth;
+    --s.searchDepth;
     return chosen;
+}
+
+Move Engine::SearchBestMove(const Board& board, int& accumulator)
+{
+    SearchScratch scratch = GlobalScratch();
+    return SearchBestMoveIn(scratch, board, accumulator);
 }
 
 void Engine::UpdateBestMove(const Board& board, int total, int& best, Move& chosen, int first, int second)

@@ -23,8 +23,10 @@ class RunWalk {
   public:
     // counts or specials may be null when the caller does not need them (the evaluation
     // counts a run only once it knows the run is scored); the run and the marks are the same.
-    RunWalk(Board& board, WalkState& state, bool mark, RunCounts* counts, IndexList* specials)
-        : board_(board), state_(state), mark_(mark), counts_(counts), specials_(specials)
+    // `cleared` is the search's ClearedPoints.
+    RunWalk(Board& board, WalkState& state, PointList& cleared, bool mark, RunCounts* counts,
+            IndexList* specials)
+        : board_(board), state_(state), cleared_(cleared), mark_(mark), counts_(counts), specials_(specials)
     {
     }
 
@@ -32,7 +34,7 @@ class RunWalk {
     int Run(int start, int step)
     {
         ++state_.depth;
-        ClearedPoints.clear();
+        cleared_.clear();
         const std::uint32_t seed = board_[start].colour;
         state_.seedColour = seed;
         int length = 0;
@@ -72,7 +74,7 @@ class RunWalk {
             }
         }
         if (mark_) {
-            ClearedPoints.push_back(POINT{cell.x, cell.y});
+            cleared_.push_back(POINT{cell.x, cell.y});
             cell.marked = 1;
             Engine::HitNeighbours(board_, k);
         }
@@ -80,6 +82,7 @@ class RunWalk {
 
     Board& board_;
     WalkState& state_;
+    PointList& cleared_;
     bool mark_;
     RunCounts* counts_;
     IndexList* specials_;

@@ -9,7 +9,7 @@ int Flood(Board& board, int start, bool mark, int& lockCount, int& underlayCount
           IndexList& specialCells, WalkState& state, int step)
 {
     RunCounts counts;
-    const int length = RunWalk(board, state, mark, &counts, &specialCells).Run(start, step);
+    const int length = RunWalk(board, state, ClearedPoints, mark, &counts, &specialCells).Run(start, step);
     lockCount += counts.locks;
     underlayCount += counts.underlays;
     sinkerCount += counts.sinkers;

@@ -30,6 +30,7 @@ PointList SquareBlastHints = Reserved(kHintReserve);
 
 int SearchDepth = -1;
 std::atomic<std::uint64_t> SearchEvaluations{0};
+std::atomic<int> SearchThreads{0};
 std::atomic<bool> SearchStopRequested{false};
 
 std::array<SharedPoint, kMovePointCount> MovePoints;
@@ -64,6 +65,7 @@ void ResetSolverState()
     SquareBlastHints.clear();
     SearchDepth = -1;
     SearchEvaluations = 0;
+    SearchThreads = 0;
     SearchStopRequested = false;
     ResetMovePoints();
     EngineThinking.store(0, std::memory_order_release);

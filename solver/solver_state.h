@@ -5,7 +5,8 @@
 // user-interface thread owns the rest while the flag is clear. `MovePoints`,
 // `EngineThinking` and `MoveFoundTime` are read and written by both threads: the worker
 // clears `EngineThinking` last with release order, and a reader that loads it as 0 with
-// acquire order sees the final move points.
+// acquire order sees the final move points. The helper threads of a search touch none of the
+// plain variables below: they work in scratch states of their own (search_scratch.h).
 #pragma once
 
 #include "imaging/win_types.h"
@@ -73,6 +74,9 @@ extern int SearchDepth;
 // signature of the search's behaviour for the benchmark and the solve tool. Only the search
 // writes it; atomic so that another thread may watch a running search's progress.
 extern std::atomic<std::uint64_t> SearchEvaluations;
+// Threads that a search spreads its first ply's candidates over; 0 (at start) means one per
+// core of the machine. Set before a search starts (tools and tests).
+extern std::atomic<int> SearchThreads;
 // Asks a running search to end: it is tested before every candidate's simulation, and a
 // stopped search's move and hints are thrown away (the engine sets it when it goes away).
 extern std::atomic<bool> SearchStopRequested;

@@ -1,5 +1,6 @@
 #include "solver/engine.h"
 #include "solver/run_walk.h"
+#include "solver/search_scratch.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,15 +10,15 @@ namespace {
 
 // The pair of lists of cascade level `level`, emptied; a level seen for the first time gets
 // its pair reserved once.
-StepLists& ListsForLevel(int level)
+StepLists& ListsForLevel(std::deque<StepLists>& pool, int level)
 {
-    while (static_cast<int>(StepListPool.size()) <= level) {
+    while (static_cast<int>(pool.size()) <= level) {
         StepLists lists;
         lists.specialCells.reserve(Board::kCells);
         lists.newSpecialCells.reserve(Board::kSide);
-        StepListPool.push_back(std::move(lists));
+        pool.push_back(std::move(lists));
     }
-    StepLists& lists = StepListPool[static_cast<std::size_t>(level)];
+    StepLists& lists = pool[static_cast<std::size_t>(level)];
     lists.specialCells.clear();
     lists.newSpecialCells.clear();
     return lists;
@@ -38,10 +39,12 @@ class WeightedScore {
 
 // Engine::FloodRow (column false) or Engine::FloodColumn, inlined; counts or specials may be
 // null when the step does not use them.
-int Flood(Board& board, int start, bool mark, RunCounts* counts, IndexList* specials, bool column)
+int Flood(SearchScratch& s, Board& board, int start, bool mark, RunCounts* counts, IndexList* specials,
+          bool column)
 {
-    WalkState& state = column ? ColumnWalk : RowWalk;
-    return RunWalk(board, state, mark, counts, specials).Run(start, column ? Board::kSide : 1);
+    WalkState& state = column ? s.columnWalk : s.rowWalk;
+    return RunWalk(board, state, s.clearedPoints, mark, counts, specials)
+        .Run(start, column ? Board::kSide : 1);
 }
 
 // A set of the board's cells, as bits: index k is bit k.
@@ -164,32 +167,32 @@ struct RunSets {
     }
 };
 
-bool HintsWanted(int depth)
+bool HintsWanted(const SearchScratch& s, int depth)
 {
-    return depth == 0 && CascadeLevel == 0;
+    return depth == 0 && s.cascadeLevel == 0;
 }
 
-void AppendClearedPoints(PointList& hints)
+void AppendClearedPoints(const SearchScratch& s, PointList& hints)
 {
-    hints.insert(hints.end(), ClearedPoints.begin(), ClearedPoints.end());
+    hints.insert(hints.end(), s.clearedPoints.begin(), s.clearedPoints.end());
 }
 
-void SquareHint(int depth)
+void SquareHint(SearchScratch& s, int depth)
 {
-    if (HintsWanted(depth) && ClearedPoints.size() >= 3) {
-        AppendClearedPoints(SquareBlastHints);
+    if (HintsWanted(s, depth) && s.clearedPoints.size() >= 3) {
+        AppendClearedPoints(s, s.squareBlastHints);
     }
 }
 
-void LineHint(int depth)
+void LineHint(SearchScratch& s, int depth)
 {
-    if (!HintsWanted(depth)) {
+    if (!HintsWanted(s, depth)) {
         return;
     }
-    if (ClearedPoints.size() >= 5) {
-        AppendClearedPoints(ColourBlastHints);
-    } else if (ClearedPoints.size() == 4) {
-        AppendClearedPoints(LineBlastHints);
+    if (s.clearedPoints.size() >= 5) {
+        AppendClearedPoints(s, s.colourBlastHints);
+    } else if (s.clearedPoints.size() == 4) {
+        AppendClearedPoints(s, s.lineBlastHints);
     }
 }
 
@@ -291,8 +294,8 @@ void AddRunTerms(WeightedScore& score, int fired, const RunCounts& n)
 }
 
 // Pass 1: L, T and + shapes, found where a row run and a column run of 3 or more cross.
-void ScoreShapes(Board& board, int depth, StepLists& lists, RunSets& runs, WeightedScore& score,
-                 bool& cleared)
+void ScoreShapes(SearchScratch& s, Board& board, int depth, StepLists& lists, RunSets& runs,
+                 WeightedScore& score, bool& cleared)
 {
     IndexList& specials = lists.specialCells;
     // Only cells on a run of three both ways (a shape), or on a run that holds a special
@@ -308,10 +311,10 @@ void ScoreShapes(Board& board, int depth, StepLists& lists, RunSets& runs, Weigh
         if (!runs.row.inRun.Has(c) || !runs.column.inRun.Has(c)) {
             // No shape: only the walks of the runs that hold pieces change something.
             if (runs.row.holdsPiece.Has(c)) {
-                Flood(board, c, false, nullptr, &specials, false);
+                Flood(s, board, c, false, nullptr, &specials, false);
             }
             if (runs.column.holdsPiece.Has(c)) {
-                Flood(board, c, false, nullptr, &specials, true);
+                Flood(s, board, c, false, nullptr, &specials, true);
             }
             continue;
         }
@@ -319,16 +322,16 @@ void ScoreShapes(Board& board, int depth, StepLists& lists, RunSets& runs, Weigh
         // list holds specials, from these walks or from earlier ones that made no shape: then
         // the shape is walked by marking walks, whose counts count each cell once.
         RunCounts n;
-        const int r = Flood(board, c, false, &n, &specials, false);
-        const int k = Flood(board, c, false, &n, &specials, true);
+        const int r = Flood(s, board, c, false, &n, &specials, false);
+        const int k = Flood(s, board, c, false, &n, &specials, true);
         int fired = 0;
         if (!specials.empty()) {
             n = RunCounts{};
             specials.clear();
-            Flood(board, c, true, &n, &specials, false);
-            SquareHint(depth);
-            Flood(board, c, true, &n, &specials, true);
-            SquareHint(depth);
+            Flood(s, board, c, true, &n, &specials, false);
+            SquareHint(s, depth);
+            Flood(s, board, c, true, &n, &specials, true);
+            SquareHint(s, depth);
             fired = FireSpecials(board, specials, n);
         }
         cleared = true;
@@ -337,10 +340,10 @@ void ScoreShapes(Board& board, int depth, StepLists& lists, RunSets& runs, Weigh
         AddRunTerms(score, fired, n);
         // A shape that fired nothing makes a squareBlast at the crossing cell.
         if (specials.empty()) {
-            Flood(board, c, true, nullptr, &specials, false);
-            SquareHint(depth);
-            Flood(board, c, true, nullptr, &specials, true);
-            SquareHint(depth);
+            Flood(s, board, c, true, nullptr, &specials, false);
+            SquareHint(s, depth);
+            Flood(s, board, c, true, nullptr, &specials, true);
+            SquareHint(s, depth);
             board[c].squareBlast = 1;
             runs.Measure(board); // the runs through c now hold a special piece
             lists.newSpecialCells.push_back(c);
@@ -351,8 +354,8 @@ void ScoreShapes(Board& board, int depth, StepLists& lists, RunSets& runs, Weigh
 
 // Pass 2 over rows (column false) or columns: runs of 3, 4 (makes a lineBlast) and 5 or
 // more (makes a colourBlast).
-void ScoreRuns(Board& board, int depth, int first, int second, bool column, StepLists& lists, RunSets& runs,
-               WeightedScore& score, bool& cleared)
+void ScoreRuns(SearchScratch& s, Board& board, int depth, int first, int second, bool column,
+               StepLists& lists, RunSets& runs, WeightedScore& score, bool& cleared)
 {
     IndexList& specials = lists.specialCells;
     const bool swapInRow = second == first - 1 || second == first + 1;
@@ -365,25 +368,25 @@ void ScoreRuns(Board& board, int depth, int first, int second, bool column, Step
             continue;
         }
         if (!lines.inRun.Has(c)) {
-            Flood(board, c, false, nullptr, &specials, column); // lists the run's pieces
+            Flood(s, board, c, false, nullptr, &specials, column); // lists the run's pieces
             continue;
         }
         // The non-marking walk with its counts, which the marking walk's replace when the
         // list holds specials (of this run or left by walks that found no run).
         RunCounts n;
-        const int r = Flood(board, c, false, &n, &specials, column);
+        const int r = Flood(s, board, c, false, &n, &specials, column);
         int fired = 0;
         if (!specials.empty()) {
             n = RunCounts{};
             specials.clear();
-            Flood(board, c, true, &n, &specials, column);
-            LineHint(depth);
+            Flood(s, board, c, true, &n, &specials, column);
+            LineHint(s, depth);
             fired = FireSpecials(board, specials, n);
         }
         // Where a new piece goes: the swapped cell when the run holds it; in a cascade the
         // row run's right end or the column run's first cell.
         const auto newPieceCell = [&]() {
-            if (CascadeLevel == 0) {
+            if (s.cascadeLevel == 0) {
                 return Engine::IsInSameRun(board, c, second, column) ? second : first;
             }
             return column ? c : Engine::FindRunEnd(board, c);
@@ -405,8 +408,8 @@ void ScoreRuns(Board& board, int depth, int first, int second, bool column, Step
         score.Add(r);
         AddRunTerms(score, fired, n);
         if (specials.empty()) {
-            Flood(board, c, true, nullptr, &specials, column);
-            LineHint(depth);
+            Flood(s, board, c, true, nullptr, &specials, column);
+            LineHint(s, depth);
             if (colourBlastPlace >= 0) {
                 board[colourBlastPlace].colourBlast = 1;
                 board[colourBlastPlace].colour = 0;
@@ -489,15 +492,15 @@ void ApplyGravity(Board& board)
 
 } // namespace
 
-int Engine::EvaluateSwap(Board& board, int depth, int first, int second)
+int EvaluateSwapIn(SearchScratch& s, Board& board, int depth, int first, int second)
 {
-    ++CascadeLevel;
+    ++s.cascadeLevel;
     WeightedScore score(depth);
     bool cleared = false;
-    StepLists& lists = ListsForLevel(CascadeLevel);
+    StepLists& lists = ListsForLevel(s.stepLists, s.cascadeLevel);
 
     bool combined = false;
-    if (CascadeLevel == 0) {
+    if (s.cascadeLevel == 0) {
         // A sinker moved towards the bottom is worth as much as one collected.
         if (board[first].sinker) {
             if (second == first - Board::kSide) {
@@ -511,17 +514,17 @@ int Engine::EvaluateSwap(Board& board, int depth, int first, int second)
     }
     if (!combined) {
         if (RunSets runs; runs.Measure(board)) {
-            ScoreShapes(board, depth, lists, runs, score, cleared);
-            ScoreRuns(board, depth, first, second, false, lists, runs, score, cleared);
-            ScoreRuns(board, depth, first, second, true, lists, runs, score, cleared);
+            ScoreShapes(s, board, depth, lists, runs, score, cleared);
+            ScoreRuns(s, board, depth, first, second, false, lists, runs, score, cleared);
+            ScoreRuns(s, board, depth, first, second, true, lists, runs, score, cleared);
         } else if (board.size() != 0) {
             // No three in a line: the passes would find nothing, and their last walk would
             // leave no cleared points.
-            ClearedPoints.clear();
+            s.clearedPoints.clear();
         }
     }
 
-    const int sinkers = CollectBottomSinkers(board);
+    const int sinkers = Engine::CollectBottomSinkers(board);
     if (sinkers != 0) {
         score.Add(1000 * sinkers);
     }
@@ -529,8 +532,14 @@ int Engine::EvaluateSwap(Board& board, int depth, int first, int second)
         Resolve(board, lists.newSpecialCells, score);
         ApplyGravity(board);
         // Falling pieces may match again: one level deeper, same weight, plain sum.
-        score.AddUnweighted(EvaluateSwap(board, depth, first, second));
+        score.AddUnweighted(EvaluateSwapIn(s, board, depth, first, second));
     }
-    --CascadeLevel;
+    --s.cascadeLevel;
     return score.Value();
+}
+
+int Engine::EvaluateSwap(Board& board, int depth, int first, int second)
+{
+    SearchScratch scratch = GlobalScratch();
+    return EvaluateSwapIn(scratch, board, depth, first, second);
 }

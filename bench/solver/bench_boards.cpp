@@ -102,10 +102,11 @@ std::vector<BenchBoard> MakeBenchBoards()
     return boards;
 }
 
-BenchSearch SearchBenchBoard(const Board& board)
+BenchSearch SearchBenchBoard(const Board& board, int threads)
 {
     ResetSolverState();
     SearchMovesLeft = 0; // no moves-left limit
+    SearchThreads = threads;
     BenchSearch result;
     result.move = Engine::SearchBestMove(board, result.total);
     result.evaluations = SearchEvaluations;

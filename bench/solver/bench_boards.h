@@ -26,6 +26,6 @@ struct BenchSearch {
     std::uint64_t evaluations = 0;
 };
 
-// The three-ply search of `board` on this thread, from the solver's start state and without
-// a moves-left limit.
-[[nodiscard]] BenchSearch SearchBenchBoard(const Board& board);
+// The three-ply search of `board` from this thread, from the solver's start state and without
+// a moves-left limit, its first ply spread over `threads` threads (0: one per core).
+[[nodiscard]] BenchSearch SearchBenchBoard(const Board& board, int threads);

@@ -1,6 +1,7 @@
-// tessaro-bench [N]: a three-ply search (no moves-left limit) over fixed, seeded boards on
-// one thread. Prints each board's time, the median and maximum, and the total number of
-// evaluations: a signature that changes only when the solver's behaviour changes.
+// tessaro-bench [N] [--threads T]: a three-ply search (no moves-left limit) over fixed, seeded
+// boards, each search's first ply spread over T threads (default 0: one per core; 1 searches
+// on one thread). Prints each board's time, the median and maximum, and the total number of
+// evaluations: a signature that changes only when the solver's behaviour changes, whatever T.
 // An argument that is not understood ends it with status 2 and the reason on standard error.
 #include "bench/solver/bench_boards.h"
 #include "solver/engine.h"
@@ -30,16 +31,25 @@ int main(int argc, char** argv)
 {
     std::vector<BenchBoard> boards = MakeBenchBoards();
     std::size_t boardCount = boards.size();
+    std::size_t threads = 0;
     bool countGiven = false;
+    bool threadsGiven = false;
     for (int k = 1; k < argc; ++k) {
         const std::string_view arg = argv[k];
+        if (!threadsGiven && arg == "--threads" && k + 1 < argc &&
+            ParseCount(argv[k + 1], 1, 1024, threads)) {
+            threadsGiven = true;
+            ++k;
+            continue;
+        }
         if (!countGiven && ParseCount(arg, 1, boards.size(), boardCount)) {
             countGiven = true;
             continue;
         }
         std::fprintf(stderr,
                      "tessaro-bench: argument %d \"%s\" is not understood\n"
-                     "usage: tessaro-bench [N]  (N: only the first 1 to %zu boards)\n",
+                     "usage: tessaro-bench [N] [--threads T]  (N: only the first 1 to %zu boards; T: 1 to "
+                     "1024 threads, default one per core)\n",
                      k, argv[k], boards.size());
         return 2;
     }
@@ -51,7 +61,7 @@ int main(int argc, char** argv)
     std::printf("%-6s %-10s %10s %12s %10s %8s\n", "board", "kind", "ms", "evaluations", "total", "move");
     for (std::size_t n = 0; n < boards.size(); ++n) {
         const auto start = std::chrono::steady_clock::now();
-        const BenchSearch search = SearchBenchBoard(boards[n].board);
+        const BenchSearch search = SearchBenchBoard(boards[n].board, static_cast<int>(threads));
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         times.push_back(elapsed.count() * 1000.0);
         totalSeconds += elapsed.count();
@@ -66,6 +76,7 @@ int main(int argc, char** argv)
     const std::size_t middle = sorted.size() / 2;
     const double median = sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
     std::printf("\nboards       %zu\n", boards.size());
+    std::printf("threads      %s\n", threads == 0 ? "one per core" : std::to_string(threads).c_str());
     std::printf("median ms    %.2f\n", median);
     std::printf("maximum ms   %.2f\n", sorted.back());
     std::printf("evaluations  %llu\n", static_cast<unsigned long long>(totalEvaluations));

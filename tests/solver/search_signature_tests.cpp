@@ -33,21 +33,27 @@ constexpr std::uint64_t kRecordedEvaluations = 23857;
 
 class SearchSignature : public SolverTest {};
 
+// The search on one thread, spread over three, and over one per core: the same results.
+constexpr int kThreadCounts[] = {1, 3, 0};
+
 TEST_F(SearchSignature, TheFirstBoardOfEachKindKeepsItsEvaluationsTotalAndMove)
 {
     const std::vector<BenchBoard> boards = MakeBenchBoards();
-    std::uint64_t evaluations = 0;
-    for (const Recorded& r : kRecorded) {
-        ASSERT_LT(r.board, boards.size());
-        ASSERT_EQ(boards[r.board].kind, r.kind) << "board " << r.board;
-        const BenchSearch search = SearchBenchBoard(boards[r.board].board);
-        evaluations += search.evaluations;
-        EXPECT_EQ(search.evaluations, r.evaluations) << "board " << r.board;
-        EXPECT_EQ(search.total, r.total) << "board " << r.board;
-        EXPECT_EQ(search.move.first, r.move.first) << "board " << r.board;
-        EXPECT_EQ(search.move.second, r.move.second) << "board " << r.board;
+    for (const int threads : kThreadCounts) {
+        SCOPED_TRACE(testing::Message() << "threads " << threads);
+        std::uint64_t evaluations = 0;
+        for (const Recorded& r : kRecorded) {
+            ASSERT_LT(r.board, boards.size());
+            ASSERT_EQ(boards[r.board].kind, r.kind) << "board " << r.board;
+            const BenchSearch search = SearchBenchBoard(boards[r.board].board, threads);
+            evaluations += search.evaluations;
+            EXPECT_EQ(search.evaluations, r.evaluations) << "board " << r.board;
+            EXPECT_EQ(search.total, r.total) << "board " << r.board;
+            EXPECT_EQ(search.move.first, r.move.first) << "board " << r.board;
+            EXPECT_EQ(search.move.second, r.move.second) << "board " << r.board;
+        }
+        EXPECT_EQ(evaluations, kRecordedEvaluations) << "the signature of this run";
     }
-    EXPECT_EQ(evaluations, kRecordedEvaluations) << "the signature of this run";
 }
 
 // The hint lists a search leaves, per list its length and a digest that depends on every
@@ -99,12 +105,15 @@ void ExpectList(const PointList& points, ListDigest recorded, const char* list, 
 TEST_F(SearchSignature, BoardsKeepTheirHintListsInOrder)
 {
     const std::vector<BenchBoard> boards = MakeBenchBoards();
-    for (const RecordedHints& r : kRecordedHints) {
-        ASSERT_LT(r.board, boards.size());
-        (void)SearchBenchBoard(boards[r.board].board);
-        ExpectList(ColourBlastHints, r.colour, "colour", r.board);
-        ExpectList(LineBlastHints, r.line, "line", r.board);
-        ExpectList(SquareBlastHints, r.square, "square", r.board);
+    for (const int threads : kThreadCounts) {
+        SCOPED_TRACE(testing::Message() << "threads " << threads);
+        for (const RecordedHints& r : kRecordedHints) {
+            ASSERT_LT(r.board, boards.size());
+            (void)SearchBenchBoard(boards[r.board].board, threads);
+            ExpectList(ColourBlastHints, r.colour, "colour", r.board);
+            ExpectList(LineBlastHints, r.line, "line", r.board);
+            ExpectList(SquareBlastHints, r.square, "square", r.board);
+        }
     }
 }
 

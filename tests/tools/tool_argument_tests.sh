@@ -44,7 +44,12 @@ moves 3
 $two_moves" -- "$solve" search
 expect 0 '' "$empty_rows" -- "$solve" evaluate 0 1 2
 
-expect 2 '--threads' '' -- "$bench" --threads 1
+# --threads takes 1 to 1024 threads, once.
+expect 2 'usage' '' -- "$bench" --threads 0
+expect 2 'usage' '' -- "$bench" --threads x
+expect 2 'usage' '' -- "$bench" 1 --threads
+expect 2 'usage' '' -- "$bench" --threads 2 --threads 3
+expect 0 '' '' -- "$bench" 1 --threads 2
 expect 2 'usage' '' -- "$bench" many
 expect 2 'usage' '' -- "$bench" 0
 expect 2 'usage' '' -- "$bench" 1 1
