@@ -52,22 +52,23 @@ class HelperPool {
     }
 
   private:
-    // Starts helper threads until there are `count`; fewer when the system refuses more.
+    // Starts helper threads until there are `count`; fewer when the system refuses more. Called
+    // with the lock held, before the task they are started for is posted: they take that one.
     void Grow(unsigned count)
     {
         while (threads_.size() < count) {
             try {
-                threads_.emplace_back([this] { Serve(); });
+                threads_.emplace_back([this, seen = generation_] { Serve(seen); });
             } catch (const std::system_error&) {
                 return;
             }
         }
     }
 
-    void Serve()
+    // `seen`: the last task generation this thread need not look at.
+    void Serve(unsigned seen)
     {
         std::unique_lock lock(mutex_);
-        unsigned seen = generation_;
         for (;;) {
             wake_.wait(lock, [&] { return ending_ || generation_ != seen; });
             if (ending_) {

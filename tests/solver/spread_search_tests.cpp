@@ -5,6 +5,7 @@
 #include "solver/search_helpers.h"
 
 #include <atomic>
+#include <chrono>
 #include <random>
 #include <thread>
 #include <vector>
@@ -143,6 +144,22 @@ TEST(SearchHelpers, ShareEveryPieceOnceAndFinishBeforeReturning)
                 << helpers << " helpers, piece " << piece;
         }
     }
+}
+
+TEST(SearchHelpers, HelpersStartedForATaskTakePartInIt)
+{
+    // More helpers than any test asked for before, so that some start for this task: each
+    // call waits until all of them have come in (or a deadline passes).
+    constexpr unsigned kHelpers = 12;
+    std::atomic<unsigned> entered{0};
+    RunWithHelpers(kHelpers, [&] {
+        ++entered;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (entered.load() < kHelpers + 1 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    EXPECT_EQ(entered.load(), kHelpers + 1);
 }
 
 } // namespace
