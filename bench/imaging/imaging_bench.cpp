@@ -1,9 +1,10 @@
 // Times the image work of one screen-reading pass on a real window: one CaptureWindowRect of
 // an 860 x 760 window, 1,600 CountColourInWindow calls on 25 x 25 areas of it, and 17 template
 // searches of 17 x 17 templates in a 430 x 380 region. For comparison it also counts the same
-// areas through a GDI crop per call. Prints milliseconds (best and median of the rounds) and
-// a signature of the results, which changes only when behaviour changes. Run it under Wine
-// on a 24-bit display (see scripts/test for the prefix and the display).
+// areas through a crop bitmap per call (CaptureArea, then CountColourPixels of the bitmap).
+// Prints milliseconds (best and median of the rounds) and a signature of the results, which
+// changes only when behaviour changes. Run it under Wine on a 24-bit display (see
+// scripts/test for the prefix and the display).
 #include "bench/imaging/bench_scene.h"
 #include "imaging/capture.h"
 #include "imaging/search.h"
@@ -96,7 +97,7 @@ int main()
     Timing capture{"CaptureWindowRect 860 x 760", {}};
     Timing convert{"convert the capture's pixels (once per pass)", {}};
     Timing direct{"1600 x CountColourInWindow 25 x 25", {}};
-    Timing cropped{"1600 x count through a GDI crop (old path)", {}};
+    Timing cropped{"1600 x count through a crop bitmap per call", {}};
     Timing search{"17 x FindTemplateInWindow 17 x 17 in 430 x 380", {}};
     for (int round = 0; round < kRounds; ++round) {
         double start = Now();
