@@ -33,8 +33,9 @@ class CWnd : public CCmdTarget {
     [[nodiscard]] HWND GetDlgItem(int controlId) const;
     [[nodiscard]] DWORD GetStyle() const;
     BOOL ModifyStyle(DWORD remove, DWORD add);
-    UINT_PTR SetTimer(UINT_PTR timerId, UINT elapseMs);
-    BOOL KillTimer(UINT_PTR timerId);
+    // Virtual so that a test can watch which timers a window arms, and with what period.
+    virtual UINT_PTR SetTimer(UINT_PTR timerId, UINT elapseMs);
+    virtual BOOL KillTimer(UINT_PTR timerId);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // Called for messages that a child control sends to its parent about itself
