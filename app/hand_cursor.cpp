@@ -21,11 +21,7 @@ HCURSOR LoadHandCursor()
 {
     char folder[MAX_PATH] = {};
     const UINT length = GetWindowsDirectoryA(folder, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) {
-        if (HCURSOR hand = CopyCursorFromResourceFile(std::string(folder, length) + "\\winhlp32.exe",
-                                                      kHelpViewerHandCursor))
-            return hand;
-    }
-    const HCURSOR system = LoadCursorA(nullptr, MAKEINTRESOURCEA(32649)); // IDC_HAND
-    return system != nullptr ? static_cast<HCURSOR>(CopyIcon(system)) : nullptr;
+    if (length == 0 || length >= MAX_PATH)
+        return nullptr;
+    return CopyCursorFromResourceFile(std::string(folder, length) + "\\winhlp32.exe", kHelpViewerHandCursor);
 }

@@ -11,5 +11,6 @@
 [[nodiscard]] HCURSOR CopyCursorFromResourceFile(const std::string& resourceFile, UINT cursorId);
 
 // The hand cursor from the system's help viewer (cursor 106 of winhlp32.exe in the Windows
-// folder); a copy of the system's IDC_HAND when that file has none. Caller destroys it.
+// folder); null when that file or its cursor is missing (the buttons then keep the ordinary
+// cursor). Caller destroys it.
 [[nodiscard]] HCURSOR LoadHandCursor();

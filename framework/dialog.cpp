@@ -4,33 +4,6 @@
 
 #include <commctrl.h>
 
-namespace {
-// The dialog whose window is being created on this thread, waiting for its first message.
-thread_local CDialog* dialogBeingCreated = nullptr;
-
-// Messages whose answer a dialog procedure returns itself instead of through DWLP_MSGRESULT.
-bool AnswersDirectly(UINT message)
-{
-    switch (message) {
-    case WM_INITDIALOG:
-    case WM_QUERYDRAGICON:
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-    case WM_COMPAREITEM:
-    case WM_VKEYTOITEM:
-    case WM_CHARTOITEM:
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
-
 CDialog::CDialog(UINT templateId, CWnd* parent) : templateId_(templateId), parent_(parent)
 {
 }
@@ -45,14 +18,12 @@ INT_PTR CDialog::DoModal()
         return InitCommonControlsEx(&classes) != FALSE;
     }();
     (void)commonControlsReady;
-    dialogBeingCreated = this;
+    CreationHook attachOnCreation(*this);
+    if (!attachOnCreation.Active())
+        return -1;
     const HWND owner = parent_ != nullptr ? parent_->GetSafeHwnd() : nullptr;
-    const INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner,
-                                           &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
-    if (dialogBeingCreated == this)
-        dialogBeingCreated = nullptr;
-    DetachHandle();
-    return result;
+    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner, &CDialog::DialogProc,
+                           reinterpret_cast<LPARAM>(this));
 }
 
 void CDialog::EndDialog(int result)
@@ -60,58 +31,28 @@ void CDialog::EndDialog(int result)
     ::EndDialog(GetSafeHwnd(), result);
 }
 
-INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// Every message reaches the object through its link in the window's subclass chain, ahead of
+// this procedure, so the dialog manager's procedure asks for nothing more: all it sees is what
+// the handlers left. One case remains: a window that could not be attached would run without
+// handlers and could never end, so it ends at once.
+INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM, LPARAM lParam)
 {
-    auto* self = reinterpret_cast<CDialog*>(GetWindowLongPtrA(window, DWLP_USER));
-    if (self == nullptr) {
-        self = message == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : dialogBeingCreated;
-        if (self == nullptr)
-            return FALSE;
-        dialogBeingCreated = nullptr;
-        SetWindowLongPtrA(window, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
-        self->AttachHandle(window);
-    }
-    // No exception may unwind into the dialog manager.
-    try {
-        const INT_PTR answer = self->HandleDialogMessage(message, wParam, lParam);
-        if (message == WM_NCDESTROY) {
-            SetWindowLongPtrA(window, DWLP_USER, 0);
-            self->DetachHandle();
-        }
-        return answer;
-    } catch (...) {
-        return FALSE;
-    }
+    if (message == WM_INITDIALOG && reinterpret_cast<CDialog*>(lParam)->GetSafeHwnd() != window)
+        ::EndDialog(window, -1);
+    return FALSE;
 }
 
-INT_PTR CDialog::HandleDialogMessage(UINT message, WPARAM wParam, LPARAM lParam)
+bool CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
-    if (defaultRequest_.active && defaultRequest_.message == message && defaultRequest_.wParam == wParam &&
-        defaultRequest_.lParam == lParam) {
-        defaultRequest_.active = false;
-        return FALSE; // the dialog manager's own processing, asked for by Default()
-    }
-    MessageScope scope(*this, message, wParam, lParam);
-    LRESULT result = 0;
-    bool handled = OnWndMsg(message, wParam, lParam, result);
+    if (CWnd::OnWndMsg(message, wParam, lParam, result))
+        return true;
     // A command that no table of the dialog takes (a menu item) goes on to the application.
-    if (!handled && message == WM_COMMAND && lParam == 0 && AfxGetApp() != nullptr)
-        handled = AfxGetApp()->OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
-    if (!handled)
-        return FALSE;
-    if (AnswersDirectly(message))
-        return static_cast<INT_PTR>(result);
-    SetWindowLongPtrA(GetSafeHwnd(), DWLP_MSGRESULT, result);
-    return TRUE;
-}
-
-LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const DefaultRequest outer = defaultRequest_;
-    defaultRequest_ = {true, message, wParam, lParam};
-    const LRESULT result = DefDlgProcA(GetSafeHwnd(), message, wParam, lParam);
-    defaultRequest_ = outer;
-    return result;
+    if (message == WM_COMMAND && lParam == 0 && AfxGetApp() != nullptr &&
+        AfxGetApp()->OnCmdMsg(LOWORD(wParam), HIWORD(wParam))) {
+        result = 0;
+        return true;
+    }
+    return false;
 }
 
 const MessageMap* CDialog::GetMessageMap() const

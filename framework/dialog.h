@@ -1,7 +1,9 @@
 // CDialog: a modal dialog made from a dialog-template resource of the program.
 //
-// The object attaches itself to the dialog window at the window's first message (before
-// WM_INITDIALOG, so the WM_SIZE of creation reaches the handlers too) through DWLP_USER.
+// The object is attached to the dialog window as the window is made, before its first
+// message, so the messages of creation (WM_NCCREATE, WM_CREATE, the first WM_SIZE) reach
+// the handlers as every later one does. Messages come through the window's subclass chain;
+// what the handlers leave goes to the dialog manager's own processing.
 // IDOK and IDCANCEL run OnOK and OnCancel; menu commands that the dialog's tables leave
 // go on to the application object.
 #pragma once
@@ -29,22 +31,13 @@ class CDialog : public CWnd {
   protected:
     virtual void DoDataExchange(CDataExchange* exchange);
     [[nodiscard]] const MessageMap* GetMessageMap() const override;
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    INT_PTR HandleDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     UINT templateId_;
     CWnd* parent_;
-    // The message whose default processing a handler asked for: while the dialog manager
-    // runs it, it comes back through DialogProc, which must then leave it alone.
-    struct DefaultRequest {
-        bool active = false;
-        UINT message = 0;
-        WPARAM wParam = 0;
-        LPARAM lParam = 0;
-    } defaultRequest_;
 };
 
 // What DoDataExchange works with: the dialog and the direction of the exchange.

@@ -1,13 +1,40 @@
 #include "framework/wnd.h"
 
+#include <commctrl.h>
+
+#include <cstdio>
+#include <exception>
+
 namespace {
-// The window property that links a subclassed window to its object.
+// Our link in a window's subclass chain: this procedure with this id; the object is the
+// link's reference data. A window property names the object for lookups by window.
+constexpr UINT_PTR kSubclassId = 0x54455353; // "TESS"
 constexpr const char* kObjectProperty = "Tessaro.CWnd";
+
+// The creation hook waiting for its window on this thread, if any.
+thread_local CWnd::CreationHook* waitingCreationHook = nullptr;
+
+// The input method's own top-level windows are made beside the program's; never attach them.
+bool IsInputMethodWindow(HWND window)
+{
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof(className));
+    return lstrcmpiA(className, "IME") == 0;
+}
+
+// Nothing may unwind into the system's code: what was stopped goes to the debug output.
+void ReportStoppedException(UINT message, const char* what)
+{
+    char line[512];
+    std::snprintf(line, sizeof(line), "Tessaro: exception stopped at a window procedure (message 0x%04X): %s\n",
+                  message, what);
+    OutputDebugStringA(line);
+}
 } // namespace
 
 CWnd::~CWnd()
 {
-    if (previousProc_ != nullptr)
+    if (subclassed_)
         UnsubclassWindow();
 }
 
@@ -29,8 +56,12 @@ bool CWnd::SubclassWindow(HWND window)
         window_ = nullptr;
         return false;
     }
-    previousProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc)));
+    if (!SetWindowSubclass(window, &CWnd::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+        RemovePropA(window, kObjectProperty);
+        window_ = nullptr;
+        return false;
+    }
+    subclassed_ = true;
     return true;
 }
 
@@ -44,32 +75,65 @@ bool CWnd::SubclassDlgItem(int controlId, CWnd* parent)
 HWND CWnd::UnsubclassWindow()
 {
     HWND window = window_;
-    if (window == nullptr || previousProc_ == nullptr)
+    if (window == nullptr || !subclassed_)
         return nullptr;
-    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
+    RemoveWindowSubclass(window, &CWnd::SubclassProc, kSubclassId);
     RemovePropA(window, kObjectProperty);
-    previousProc_ = nullptr;
+    subclassed_ = false;
     window_ = nullptr;
     return window;
 }
 
-LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR object)
 {
-    CWnd* self = FromHandlePermanent(window);
-    if (self == nullptr)
-        return ::DefWindowProcA(window, message, wParam, lParam);
-    // No exception may unwind into the system's code.
+    auto* self = reinterpret_cast<CWnd*>(object);
     try {
         if (message == WM_NCDESTROY) {
-            const WNDPROC previous = self->previousProc_;
+            // The window's last message: leave the chain, then let the rest of it finish.
             self->UnsubclassWindow();
             self->OnWindowDestroyed();
-            return CallWindowProcA(previous, window, message, wParam, lParam);
+            return DefSubclassProc(window, message, wParam, lParam);
         }
         return self->WindowProc(message, wParam, lParam);
+    } catch (const std::exception& stopped) {
+        ReportStoppedException(message, stopped.what());
     } catch (...) {
-        return 0;
+        ReportStoppedException(message, "unknown exception");
     }
+    return 0;
+}
+
+CWnd::CreationHook::CreationHook(CWnd& owner) : owner_(&owner), outer_(waitingCreationHook)
+{
+    hook_ = SetWindowsHookExA(WH_CBT, &CreationHook::HookProc, nullptr, GetCurrentThreadId());
+    if (hook_ != nullptr)
+        waitingCreationHook = this;
+}
+
+CWnd::CreationHook::~CreationHook()
+{
+    if (hook_ != nullptr)
+        UnhookWindowsHookEx(hook_);
+    if (waitingCreationHook == this)
+        waitingCreationHook = outer_;
+}
+
+LRESULT CALLBACK CWnd::CreationHook::HookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    CreationHook* self = waitingCreationHook;
+    if (code == HCBT_CREATEWND && self != nullptr && self->hook_ != nullptr) {
+        const HWND window = reinterpret_cast<HWND>(wParam);
+        const CREATESTRUCTA* create = reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
+        if ((create->style & WS_CHILD) == 0 && !IsInputMethodWindow(window)) {
+            // One window per hook: stop watching before anything else is made.
+            UnhookWindowsHookEx(self->hook_);
+            self->hook_ = nullptr;
+            waitingCreationHook = self->outer_;
+            self->owner_->SubclassWindow(window);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -100,8 +164,8 @@ bool CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT&)
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (previousProc_ != nullptr)
-        return CallWindowProcA(previousProc_, window_, message, wParam, lParam);
+    if (subclassed_)
+        return DefSubclassProc(window_, message, wParam, lParam);
     return ::DefWindowProcA(window_, message, wParam, lParam);
 }
 

@@ -154,6 +154,17 @@ TEST(BitmapButton, LosingFocusEndsTheHoverButACaptureChangeKeepsTheFlag)
     });
 }
 
+// The help viewer's hand cursor as the button must find it: a copy of cursor 106 of
+// winhlp32.exe in the Windows folder, or nothing when the file or the cursor is missing.
+HCURSOR HelpViewerHandCursor()
+{
+    char folder[MAX_PATH] = {};
+    GetWindowsDirectoryA(folder, MAX_PATH);
+    return CopyCursorFromResourceFile(std::string(folder) + "\\winhlp32.exe", 106);
+}
+
+const HCURSOR kArrow = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW, shared
+
 TEST(BitmapButton, HandCursorOverTheButtonOrTheCursorLeftAsItWas)
 {
     SkinTestDialog dialog;
@@ -161,22 +172,51 @@ TEST(BitmapButton, HandCursorOverTheButtonOrTheCursorLeftAsItWas)
         CBitmapBtn& button = d.PlayHintButton;
         const HWND window = button.GetSafeHwnd();
         const LPARAM hit = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
-        ASSERT_NE(button.HandCursor, nullptr);
-        SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512))); // IDC_ARROW
+        // With a hand cursor (the system's hand, as a private copy) the button shows it.
+        char system[MAX_PATH] = {};
+        GetSystemDirectoryA(system, MAX_PATH);
+        const HCURSOR hand = CopyCursorFromResourceFile(std::string(system) + "\\user32.dll", 32649);
+        ASSERT_NE(hand, nullptr);
+        const HCURSOR own = std::exchange(button.HandCursor, hand);
+        SetCursor(kArrow);
         EXPECT_EQ(SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), hit), TRUE);
-        EXPECT_EQ(GetCursor(), button.HandCursor);
+        EXPECT_EQ(GetCursor(), hand);
 
         // Without a hand cursor the message is answered FALSE and the cursor stays.
-        const HCURSOR hand = std::exchange(button.HandCursor, nullptr);
+        button.HandCursor = nullptr;
+        DestroyCursor(hand);
         const HCURSOR cross = LoadCursorA(nullptr, MAKEINTRESOURCEA(32515)); // IDC_CROSS
         SetCursor(cross);
         EXPECT_EQ(SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), hit), FALSE);
         EXPECT_EQ(GetCursor(), cross);
-        button.HandCursor = hand;
+        button.HandCursor = own;
     });
 }
 
-TEST(HandCursor, ComesFromAResourceFileOrTheSystemHand)
+TEST(BitmapButton, WithoutTheHelpViewersCursorTheMouseKeepsTheOrdinaryCursor)
+{
+    const HCURSOR viewerHand = HelpViewerHandCursor();
+    SkinTestDialog dialog;
+    struct Seen {
+        bool buttonHasHand = false, hovering = false;
+        HCURSOR overButton = nullptr;
+    } seen;
+    dialog.RunLaidOut([&](SkinTestDialog& d) {
+        RestOverSkin();
+        seen.buttonHasHand = d.ShowHintButton.HandCursor != nullptr;
+        seen.hovering = HoverOver(d.ShowHintButton);
+        seen.overButton = GetCursor();
+        RestOverSkin();
+    });
+    EXPECT_TRUE(seen.hovering);
+    EXPECT_EQ(seen.buttonHasHand, viewerHand != nullptr) << "the hand comes from the help viewer or not at all";
+    if (viewerHand == nullptr)
+        EXPECT_EQ(seen.overButton, kArrow) << "no stand-in hand cursor";
+    else
+        DestroyCursor(viewerHand);
+}
+
+TEST(HandCursor, ComesFromTheHelpViewerFileOrNotAtAll)
 {
     char self[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, self, MAX_PATH);
@@ -187,11 +227,18 @@ TEST(HandCursor, ComesFromAResourceFileOrTheSystemHand)
     GetSystemDirectoryA(system, MAX_PATH);
     const HCURSOR copied = CopyCursorFromResourceFile(std::string(system) + "\\user32.dll", 32649);
     ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, LoadCursorA(nullptr, MAKEINTRESOURCEA(32649))) << "a private copy, not the shared cursor";
     EXPECT_TRUE(DestroyCursor(copied));
+
+    // The program's hand is the help viewer's cursor 106, and nothing else when it has none
+    // (under Wine the Windows folder holds no winhlp32.exe).
+    const HCURSOR viewerHand = HelpViewerHandCursor();
     const HCURSOR hand = LoadHandCursor();
-    ASSERT_NE(hand, nullptr);
-    EXPECT_NE(hand, LoadCursorA(nullptr, MAKEINTRESOURCEA(32649))) << "a private copy, not the shared cursor";
-    EXPECT_TRUE(DestroyCursor(hand));
+    EXPECT_EQ(hand != nullptr, viewerHand != nullptr);
+    for (const HCURSOR c : {hand, viewerHand}) {
+        if (c != nullptr)
+            DestroyCursor(c);
+    }
 }
 
 } // namespace

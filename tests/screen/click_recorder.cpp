@@ -6,8 +6,6 @@ namespace testing_support {
 
 namespace {
 
-constexpr const char* kRecorderProperty = "TessaroClickRecorder";
-
 bool IsButtonMessage(UINT message)
 {
     switch (message) {
@@ -26,29 +24,12 @@ bool IsButtonMessage(UINT message)
 
 } // namespace
 
-ClickRecorder::ClickRecorder(HWND window) : window_(window)
+ClickRecorder::ClickRecorder(HWND window)
+    : tap_(window, [this](UINT message, WPARAM, LPARAM lParam) {
+          if (IsButtonMessage(message))
+              clicks_.push_back({message, POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}});
+      })
 {
-    SetPropA(window_, kRecorderProperty, this);
-    previous_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ClickRecorder::Proc)));
-}
-
-ClickRecorder::~ClickRecorder()
-{
-    if (IsWindow(window_)) {
-        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
-        RemovePropA(window_, kRecorderProperty);
-    }
-}
-
-LRESULT CALLBACK ClickRecorder::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = static_cast<ClickRecorder*>(GetPropA(hwnd, kRecorderProperty));
-    if (IsButtonMessage(msg)) {
-        const POINT client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        self->clicks_.push_back({msg, client});
-    }
-    return CallWindowProcA(self->previous_, hwnd, msg, wParam, lParam);
 }
 
 int ClickRecorder::Count(UINT message) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "imaging/win_types.h"
+#include "tests/support/message_tap.h"
 #include "tests/support/test_window.h"
 
 #include <memory>
@@ -15,11 +16,10 @@ struct RecordedClick {
     POINT client; // where the message says the pointer was, in client coordinates
 };
 
-// Subclasses a window for its lifetime and records every mouse-button message it receives.
+// Records every mouse-button message that a window receives, for the recorder's lifetime.
 class ClickRecorder {
   public:
     explicit ClickRecorder(HWND window);
-    ~ClickRecorder();
     ClickRecorder(const ClickRecorder&) = delete;
     ClickRecorder& operator=(const ClickRecorder&) = delete;
 
@@ -30,10 +30,8 @@ class ClickRecorder {
     void Clear() { clicks_.clear(); }
 
   private:
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
-    HWND window_;
-    WNDPROC previous_ = nullptr;
     std::vector<RecordedClick> clicks_;
+    MessageTap tap_; // last: it feeds clicks_
 };
 
 // A browser as the assistant sees it: a top-level window of class topClass (captioned unless

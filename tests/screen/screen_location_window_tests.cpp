@@ -6,6 +6,7 @@
 #include "screen/screen_state.h"
 #include "screen/search_region.h"
 #include "template_scene.h"
+#include "tests/support/message_tap.h"
 #include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
 
@@ -156,35 +157,21 @@ namespace {
 using testing_support::PumpUntil;
 using testing_support::TestWindow;
 
-// Keyboard messages that reach a window, recorded by subclassing it.
+// Keyboard messages that reach a window, recorded for the recorder's lifetime.
 class KeyRecorder {
   public:
     explicit KeyRecorder(HWND window)
-        : window_(window), previous_(reinterpret_cast<WNDPROC>(
-                               SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc))))
+        : tap_(window, [this](UINT message, WPARAM wParam, LPARAM) {
+              if (message == WM_KEYDOWN || message == WM_KEYUP)
+                  keys.emplace_back(message, wParam);
+          })
     {
-        active_ = this;
     }
-    ~KeyRecorder()
-    {
-        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
-        active_ = nullptr;
-    }
-    KeyRecorder(const KeyRecorder&) = delete;
-    KeyRecorder& operator=(const KeyRecorder&) = delete;
 
     std::vector<std::pair<UINT, WPARAM>> keys;
 
   private:
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_KEYDOWN || message == WM_KEYUP)
-            active_->keys.emplace_back(message, wParam);
-        return CallWindowProcA(active_->previous_, window, message, wParam, lParam);
-    }
-    static inline KeyRecorder* active_ = nullptr;
-    HWND window_;
-    WNDPROC previous_;
+    testing_support::MessageTap tap_;
 };
 
 using LocatePass = GameScreenScene;
