@@ -116,7 +116,8 @@ TEST_F(LocationTolerance, TheMarkerBarsOrangeCountsWithin35)
 }
 
 // The pop-up screens whose button shows only sometimes: their slot needs the button's template
-// inside the slot's rectangle, within the button check's tolerance.
+// inside the slot's rectangle, within the button check's tolerance. The second templates are
+// drawn as they are: drawn off, they could pass for the first.
 TEST_F(LocationTolerance, PopUpButtonsCountOnlyInsideTheirRectanglesWithinTheirTolerance)
 {
     struct Case {
@@ -131,7 +132,7 @@ TEST_F(LocationTolerance, PopUpButtonsCountOnlyInsideTheirRectanglesWithinTheirT
     const Case cases[] = {
         {"kind 2 without its button", 195, {300, 300}, 0, {}, 0, "..............."},
         {"kind 2, close button", 195, {300, 300}, 196, {140, -50}, 25, "..X............"},
-        {"kind 2, dark close button", 195, {300, 300}, 197, {140, -50}, 25, "..X............"},
+        {"kind 2, dark close button, as drawn", 195, {300, 300}, 197, {140, -50}, 0, "..X............"},
         {"kind 2, button beyond its tolerance", 195, {300, 300}, 196, {140, -50}, 26, "..............."},
         {"kind 2, button one column right of its rectangle",
          195,
@@ -152,7 +153,7 @@ TEST_F(LocationTolerance, PopUpButtonsCountOnlyInsideTheirRectanglesWithinTheirT
          "..............."},
         {"kind 9 without its button", 176, {200, 200}, 0, {}, 0, "..............."},
         {"kind 9, button", 176, {200, 200}, 177, {480, 55}, 25, ".........X....."},
-        {"kind 9, dark button", 176, {200, 200}, 178, {480, 55}, 25, ".........X....."},
+        {"kind 9, dark button, as drawn", 176, {200, 200}, 178, {480, 55}, 0, ".........X....."},
         {"kind 9, button beyond its tolerance", 176, {200, 200}, 177, {480, 55}, 26, "..............."},
         {"kind 9, button one row below its rectangle", 176, {200, 200}, 177, {480, 68}, 0, "..............."},
     };
