@@ -22,6 +22,14 @@ inline auto StateIs(std::string key, std::string value)
         return found != state.end() && found->second == value;
     };
 }
+// A test of the game's state: `key` is there and holds another value than `value`.
+inline auto StateIsNot(std::string key, std::string value)
+{
+    return [key, value](const std::map<std::string, std::string>& state) {
+        const auto found = state.find(key);
+        return found != state.end() && found->second != value;
+    };
+}
 
 // The board's cells as the game draws them (what cannot be seen left out), as cell tokens of
 // the board text format separated by commas.

@@ -47,16 +47,25 @@ PracticeGameProcess::~PracticeGameProcess()
 
 namespace {
 
-// The state file's lines as (key, rest of the line) pairs, in order.
+// How long a read waits for the file while the game replaces it.
+constexpr DWORD kReplacedFileMs = 2000;
+
+// The state file's lines as (key, rest of the line) pairs, in order. While the game replaces
+// the file a read can find none: the read is tried again for a short while.
 std::vector<std::pair<std::string, std::string>> StateLines(const std::string& path)
 {
     std::vector<std::pair<std::string, std::string>> lines;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) {
-        const std::size_t space = line.find(' ');
-        if (space != std::string::npos)
-            lines.emplace_back(line.substr(0, space), line.substr(space + 1));
-    }
+    testing_support::PumpUntil(
+        [&] {
+            std::ifstream file(path);
+            for (std::string line; std::getline(file, line);) {
+                const std::size_t space = line.find(' ');
+                if (space != std::string::npos)
+                    lines.emplace_back(line.substr(0, space), line.substr(space + 1));
+            }
+            return !lines.empty();
+        },
+        kReplacedFileMs);
     return lines;
 }
 

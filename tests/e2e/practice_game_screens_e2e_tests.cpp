@@ -136,15 +136,14 @@ TEST_F(PracticeGameTest, EveryScreenIsRecognisedWithItsSlotsAndItsButtonMovesThe
         }
         if (name == "marker") {
             EXPECT_TRUE(engine.GetNextAction(status).empty()) << "nothing to press";
-            ASSERT_TRUE(game.WaitForState([](const auto& state) { return state.at("screen") != "marker"; }, 10000));
+            ASSERT_TRUE(game.WaitForState(StateIsNot("screen", "marker"), 10000));
             EXPECT_EQ(game.Records("click").size(), clicks);
             continue;
         }
         const ActionList actions = engine.GetNextAction(status);
         ASSERT_EQ(actions, ActionList{static_cast<ActionCode>(std::string(expected->status).find('X'))}) << name;
         ASSERT_TRUE(PlayInFront(screen, actions)) << name;
-        ASSERT_TRUE(game.WaitForState([&](const auto& state) { return state.at("screen") != name; },
-                                      testing_support::kDeadlineMs))
+        ASSERT_TRUE(game.WaitForState(StateIsNot("screen", name), testing_support::kDeadlineMs))
             << name;
         const std::vector<std::string> pressed = game.Records("click");
         ASSERT_EQ(pressed.size(), clicks + 1) << name;
