@@ -179,8 +179,8 @@ TEST_F(TessaroAutoPlay, PlaysThreeWholeGamesThroughEveryScreenAndCountsThem)
     EXPECT_EQ(game.StateNumber("rejected"), 0);
     const int swaps = ExpectEverySwapIsTheBestMove(game);
     EXPECT_GE(swaps, 6);
-    std::printf("[   INFO   ] 3 games: %d screens pressed through (%zu shown, %zu kinds), %d swaps each the best "
-                "move\n",
+    std::printf("[   INFO   ] 3 games: %d screens pressed through (%zu shown, %zu kinds), %d swaps checked "
+                "against the best move\n",
                 buttons, screens.size(), kinds.size(), swaps);
     RecordProperty("games", 3);
     RecordProperty("buttons", buttons);
