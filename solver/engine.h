@@ -30,7 +30,8 @@ struct Move {
 class Engine {
   public:
     Engine();
-    // Waits for a running search, so the worker never touches state that goes away.
+    // Stops a running search and waits for its worker, so the worker never touches state
+    // that goes away; the stopped search publishes nothing.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -78,7 +79,8 @@ class Engine {
     [[nodiscard]] ActionList GetNextAction(std::string status);
     static unsigned ThinkThreadProc(Engine* engine);
     // Searches `SearchBoard`; returns the first cell's point and writes the second's into
-    // point 1 of `MovePoints`.
+    // point 1 of `MovePoints`. A search stopped by `SearchStopRequested` returns (-1, -1)
+    // and writes nothing.
     POINT FindMove();
 
   private:

@@ -17,9 +17,13 @@ Engine::Engine()
 
 Engine::~Engine()
 {
+    // Closing must not wait for a long search: ask it to stop, then wait for the worker's
+    // last write, so it never touches state that goes away.
+    SearchStopRequested.store(true, std::memory_order_relaxed);
     if (worker_.joinable()) {
         worker_.join();
     }
+    SearchStopRequested.store(false, std::memory_order_relaxed);
 }
 
 ActionList Engine::GetNextAction(std::string status)
@@ -88,6 +92,14 @@ POINT Engine::FindMove()
     POINT result{-1, -1};
     int accumulator = 0;
     const Move move = SearchBestMove(SearchBoard, accumulator);
+    if (SearchStopRequested.load(std::memory_order_relaxed)) {
+        // A stopped search's move is only the best of the part it searched: never shown
+        // or played. Its hints cover only that part too.
+        ColourBlastHints.clear();
+        LineBlastHints.clear();
+        SquareBlastHints.clear();
+        return result;
+    }
     POINT pair{move.first, move.second};
     if (!PointEqualsValue(&pair, -1, false)) {
         result = POINT{SearchBoard[move.first].x, SearchBoard[move.first].y};

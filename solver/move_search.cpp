@@ -68,11 +68,15 @@ Move Engine::SearchBestMove(const Board& board, int& accumulator)
     Move chosen;
     int best = 0;
 
-    // Simulates one candidate on a copy and offers its total, look-ahead included.
+    // Simulates one candidate on a copy and offers its total, look-ahead included. A stop
+    // request skips every candidate still to come, at every ply.
     const auto tryCandidate = [&](int i, int t) {
+        if (SearchStopRequested.load(std::memory_order_relaxed)) {
+            return;
+        }
         Board copy = board;
         SwapCells(copy, t, i);
-        ++SearchEvaluations;
+        SearchEvaluations.fetch_add(1, std::memory_order_relaxed);
         int total = EvaluateSwap(copy, SearchDepth, i, t);
         if (SearchDepth <= limit - 1) {
             (void)SearchBestMove(copy, total);

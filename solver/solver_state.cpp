@@ -29,7 +29,8 @@ PointList LineBlastHints = Reserved(kHintReserve);
 PointList SquareBlastHints = Reserved(kHintReserve);
 
 int SearchDepth = -1;
-std::uint64_t SearchEvaluations = 0;
+std::atomic<std::uint64_t> SearchEvaluations{0};
+std::atomic<bool> SearchStopRequested{false};
 
 std::array<SharedPoint, kMovePointCount> MovePoints;
 std::atomic<std::uint8_t> EngineThinking{0};
@@ -63,6 +64,7 @@ void ResetSolverState()
     SquareBlastHints.clear();
     SearchDepth = -1;
     SearchEvaluations = 0;
+    SearchStopRequested = false;
     ResetMovePoints();
     EngineThinking.store(0, std::memory_order_release);
     ForceNewSearch = 0;

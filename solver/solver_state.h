@@ -70,8 +70,12 @@ extern PointList SquareBlastHints;
 // Move search: the ply of the running search, -1 at rest.
 extern int SearchDepth;
 // Calls of the swap evaluation made by the search's candidates (cascades not counted); a
-// signature of the search's behaviour for the benchmark and the solve tool.
-extern std::uint64_t SearchEvaluations;
+// signature of the search's behaviour for the benchmark and the solve tool. Only the search
+// writes it; atomic so that another thread may watch a running search's progress.
+extern std::atomic<std::uint64_t> SearchEvaluations;
+// Asks a running search to end: it is tested before every candidate's simulation, and a
+// stopped search's move and hints are thrown away (the engine sets it when it goes away).
+extern std::atomic<bool> SearchStopRequested;
 
 // Engine front.
 inline constexpr int kMovePointCount = 100;

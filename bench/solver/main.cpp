@@ -1,22 +1,49 @@
 // tessaro-bench [N]: a three-ply search (no moves-left limit) over fixed, seeded boards on
 // one thread. Prints each board's time, the median and maximum, and the total number of
 // evaluations: a signature that changes only when the solver's behaviour changes.
+// An argument that is not understood ends it with status 2 and the reason on standard error.
 #include "bench/solver/bench_boards.h"
 #include "solver/engine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
+
+namespace {
+
+// A whole decimal number from low to high, nothing before or after it.
+bool ParseCount(std::string_view text, std::size_t low, std::size_t high, std::size_t& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [stop, fault] = std::from_chars(text.data(), end, value);
+    return fault == std::errc{} && stop == end && value >= low && value <= high;
+}
+
+} // namespace
 
 // An optional argument limits the run to the first N boards (for profiling).
 int main(int argc, char** argv)
 {
     std::vector<BenchBoard> boards = MakeBenchBoards();
-    if (argc > 1) {
-        boards.resize(std::min(boards.size(), static_cast<std::size_t>(std::max(0, std::atoi(argv[1])))));
+    std::size_t boardCount = boards.size();
+    bool countGiven = false;
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view arg = argv[k];
+        if (!countGiven && ParseCount(arg, 1, boards.size(), boardCount)) {
+            countGiven = true;
+            continue;
+        }
+        std::fprintf(stderr,
+                     "tessaro-bench: argument %d \"%s\" is not understood\n"
+                     "usage: tessaro-bench [N]  (N: only the first 1 to %zu boards)\n",
+                     k, argv[k], boards.size());
+        return 2;
     }
+    boards.resize(boardCount);
     std::vector<double> times;
     std::uint64_t totalEvaluations = 0;
     double totalSeconds = 0;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -660,5 +661,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserOverrideTest,
                                          OverrideCase{"held on the AutoPlay button", true, true, false},
                                          OverrideCase{"not held", false, false, false}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+// --- shutdown ---
+
+// Line pieces on every cell, as a misread screen can hand the solver: a full three-ply search
+// takes millions of evaluations, the longest search there is.
+Board LineBlastsEverywhere()
+{
+    Board board = Board::Full();
+    for (int k = 0; k < Board::kCells; ++k) {
+        board[k].lineBlast = 1;
+        board[k].x = 122 + 71 * (k % Board::kSide);
+        board[k].y = 67 + 63 * (k / Board::kSide);
+    }
+    return board;
+}
+
+TEST_F(MainDialogTest, ClosingDuringTheLongestSearchReturnsAtOnce)
+{
+    std::chrono::steady_clock::time_point closing;
+    {
+        MainDialog dialog;
+        dialog.RunScript([&](MainDialog& d) {
+            d.KillTimer(IDT_MONITOR); // no game: its rounds would only say so
+            RecognisedBoard = LineBlastsEverywhere();
+            (void)d.MoveEngine.GetNextAction(EmptyScreenStatus);
+            ASSERT_TRUE(
+                PumpUntil([] { return SearchEvaluations.load(std::memory_order_relaxed) >= 3000; }, 60000));
+            closing = std::chrono::steady_clock::now();
+            SendMessageA(d.Window(), WM_CLOSE, 0, 0); // the close box
+        });
+    } // the program's end: the dialog and its engine go away
+    const auto waited = std::chrono::steady_clock::now() - closing;
+    EXPECT_LT(waited, std::chrono::milliseconds(500)) << "closing waited for the search";
+    EXPECT_EQ(EngineThinking.load(std::memory_order_acquire), 0);
+    EXPECT_EQ(MovePoints[0].Load().x, -1) << "the stopped search's move was handed over";
+    EXPECT_EQ(MovePoints[1].Load().x, -1);
+}
 
 } // namespace

@@ -30,14 +30,6 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM parameter)
 
 } // namespace
 
-std::string ProgramFolder()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string file(path);
-    return file.substr(0, file.find_last_of("\\/") + 1);
-}
-
 ChildProcess::ChildProcess(const std::string& exe, const std::string& arguments)
 {
     std::string command = "\"" + exe + "\" " + arguments;

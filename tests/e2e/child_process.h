@@ -3,6 +3,8 @@
 // test never leaves it behind.
 #pragma once
 
+#include "framework/program_folder.h" // ProgramFolder(): where the programs under test lie
+
 #include <windows.h>
 
 #include <string>
@@ -27,9 +29,6 @@ class ChildProcess {
     PROCESS_INFORMATION process_{};
     HWND mainWindow_ = nullptr;
 };
-
-// The folder of the running test program, with a trailing backslash.
-[[nodiscard]] std::string ProgramFolder();
 
 // Saves the whole screen as a BMP file beside the test program (a picture of what the
 // reader saw when a test failed); the path, or empty when nothing was saved.

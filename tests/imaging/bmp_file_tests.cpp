@@ -1,5 +1,6 @@
 #include "imaging/bmp_file.h"
 #include "tests/imaging/image_fixtures.h"
+#include "tests/imaging/memory_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,35 +10,6 @@
 namespace {
 
 using imaging_test::Paint24;
-
-// A CxFile that keeps what is written, and can be told to fail the n-th write.
-class MemoryFile : public CxFile {
-  public:
-    explicit MemoryFile(int failingWrite = -1) : failingWrite_(failingWrite) {}
-    std::vector<BYTE> bytes;
-
-    bool Close() override { return true; }
-    std::size_t Read(void*, std::size_t, std::size_t) override { return 0; }
-    std::size_t Write(const void* buffer, std::size_t size, std::size_t count) override
-    {
-        if (writes_++ == failingWrite_)
-            return 0;
-        const auto* p = static_cast<const BYTE*>(buffer);
-        bytes.insert(bytes.end(), p, p + size * count);
-        return count;
-    }
-    bool Seek(long, int) override { return false; }
-    long Tell() override { return static_cast<long>(bytes.size()); }
-    long Size() override { return static_cast<long>(bytes.size()); }
-    bool Flush() override { return true; }
-    bool Eof() override { return true; }
-    long Error() override { return 0; }
-    long GetC() override { return -1; }
-
-  private:
-    int failingWrite_;
-    int writes_ = 0;
-};
 
 std::uint32_t U32(const std::vector<BYTE>& b, std::size_t at)
 {

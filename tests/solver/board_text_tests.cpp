@@ -87,6 +87,71 @@ TEST(BoardText, HeadersPositionsAndErrors)
     }
 }
 
+// Only what the program can read reaches the solver: window coordinates, four digits of moves
+// left. Each refusal names the line it is about.
+TEST(BoardText, RefusesValuesTheProgramCannotReadNamingTheLine)
+{
+    const std::string rows = std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
+                             std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
+                             std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow);
+    struct Case {
+        std::string text;
+        const char* line; // the start of the reason
+        const char* why;
+    };
+    const Case cases[] = {
+        {"anchor 2147483647 0\n" + rows, "line 1: ", "cell centres would overflow"},
+        {"anchor 0 2147483647\n" + rows, "line 1: ", "sums of heights would overflow"},
+        {"moves -2147483648\n" + rows, "line 1: ", "the look-ahead limit would overflow"},
+        {"# hand-made\n\nmoves 3\nanchor -1 600\n" + rows, "line 4: ", "left of the window"},
+        {"anchor 0 532\n" + rows, "line 1: ", "row 0 above the window"},
+        {"anchor 32078 600\n" + rows, "line 1: ", "column 8 right of x 32767"},
+        {"anchor 0 32768\n" + rows, "line 1: ", "the anchor below y 32767"},
+        {"moves -1\n" + rows, "line 1: ", "negative moves left"},
+        {"moves 10000\n" + rows, "line 1: ", "five digits of moves left"},
+        {"moves 99999999999\n" + rows, "line 1: ", "not an int"},
+        {rows.substr(0, 4 * kEmptyRow.size()) + "1 2 3\n", "line 5: ", "a short row"},
+        {rows + kEmptyRow.data(), "line 10: ", "a tenth row"},
+    };
+    for (const Case& c : cases) {
+        BoardText parsed;
+        std::string error;
+        EXPECT_FALSE(ParseBoardText(c.text, parsed, error)) << c.why;
+        EXPECT_EQ(error.rfind(c.line, 0), 0u) << c.why << ": " << error;
+    }
+
+    // The edges themselves are coordinates the program gives.
+    for (const std::string& text :
+         {"anchor 0 533\nmoves 0\n" + rows, "anchor 32077 32767\nmoves 9999\n" + rows}) {
+        BoardText parsed;
+        std::string error;
+        EXPECT_TRUE(ParseBoardText(text, parsed, error)) << text << error;
+    }
+    BoardText corner;
+    std::string error;
+    ASSERT_TRUE(ParseBoardText("anchor 32077 32767\n" + rows, corner, error)) << error;
+    EXPECT_EQ(corner.board[80].x, 32767);
+    EXPECT_EQ(corner.board[80].y, 32767 - 533 + 63 * 8);
+}
+
+TEST(SolveCommand, RefusesAnEvaluationDepthTheSearchNeverUses)
+{
+    const std::string rows = std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
+                             std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
+                             std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow);
+    std::string output;
+    std::string error;
+    for (const char* depth : {"2147483647", "3", "-1"}) {
+        output.clear();
+        EXPECT_FALSE(RunSolveCommand({"evaluate", "0", "1", depth}, rows, output, error)) << depth;
+        EXPECT_NE(error.find("DEPTH"), std::string::npos) << error;
+        EXPECT_TRUE(output.empty());
+    }
+    for (const char* depth : {"0", "1", "2"}) {
+        EXPECT_TRUE(RunSolveCommand({"evaluate", "0", "1", depth}, rows, output, error)) << depth << error;
+    }
+}
+
 TEST(SolveCommand, EvaluatePrintsScoreSettledBoardAndHints)
 {
     const std::string input = std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +

@@ -5,6 +5,10 @@
 #include "tests/support/process_state.h"
 
 #include <chrono>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -242,6 +246,78 @@ TEST_F(EngineFront, DestructionWaitsForTheWorker)
     }
     EXPECT_EQ(EngineThinking.load(std::memory_order_acquire), 0) << "the worker had finished";
     EXPECT_EQ(SearchDepth, -1);
+}
+
+// Boards of special pieces only, as a misread screen can hand the solver: a full three-ply
+// search of either takes millions of evaluations, the longest searches there are.
+std::string LongSearchBoardText(const char* name)
+{
+    std::ifstream file(std::string(TESSARO_TEST_BOARDS) + "/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_TRUE(file.good()) << name;
+    return text.str();
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Line pieces everywhere but column 0, where the first candidate (cell 0 down to cell 9)
+// makes a run of four: its hint is written before the long look-ahead below it starts.
+std::string HintFirstThenLineBlasts()
+{
+    std::string text;
+    for (const char* first : {"1", "2", "1", "1", "1", "B", "B", "B", "B"}) {
+        text += std::string(first) + " B B B B B B B B\n";
+    }
+    return text;
+}
+
+TEST_F(EngineFront, DestructionStopsALongSearchAtOnceAndPublishesNothing)
+{
+    struct Case {
+        std::string name;
+        std::string board;
+    };
+    const Case cases[] = {
+        {"all-colour-blasts", LongSearchBoardText("all-colour-blasts.txt")},
+        {"alternating-line-blasts", LongSearchBoardText("alternating-line-blasts.txt")},
+        {"a run of four first", HintFirstThenLineBlasts()},
+    };
+    for (const Case& c : cases) {
+        const std::string& name = c.name;
+        ResetProcessState();
+        RecognisedBoard = BoardFrom(c.board);
+        MoveFoundTime.store(7);
+        std::optional<Engine> engine(std::in_place);
+        (void)engine->GetNextAction(kNoSlot);
+        // Well into the search: its first moves have been scored, so it holds a best move.
+        ASSERT_TRUE(WaitUntil([] { return SearchEvaluations.load(std::memory_order_relaxed) >= 3000; },
+                              std::chrono::seconds(60)))
+            << name;
+
+        const auto closing = std::chrono::steady_clock::now();
+        engine.reset();
+        const auto waited = std::chrono::steady_clock::now() - closing;
+        EXPECT_LT(waited, std::chrono::milliseconds(500)) << name << ": closing waited for the search";
+
+        EXPECT_LT(SearchEvaluations.load(), 1000000u) << name << ": the search ran on";
+        EXPECT_EQ(EngineThinking.load(std::memory_order_acquire), 0) << name;
+        EXPECT_EQ(SearchDepth, -1) << name;
+        EXPECT_TRUE(AllMovePointsUnset()) << name << ": the stopped search's move was handed over";
+        EXPECT_EQ(MoveFoundTime.load(), 7u) << name;
+        EXPECT_TRUE(ColourBlastHints.empty() && LineBlastHints.empty() && SquareBlastHints.empty()) << name;
+        EXPECT_FALSE(SearchStopRequested.load()) << name << ": the next engine's searches would stop at once";
+    }
 }
 
 } // namespace

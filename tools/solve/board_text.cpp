@@ -8,6 +8,16 @@ namespace {
 constexpr int kDefaultAnchorX = 0;
 constexpr int kDefaultAnchorY = 600;
 
+// What the program itself can hand the solver; the tool takes nothing else, so no board text
+// reaches arithmetic that the program's own values never reach.
+// Window coordinates travel as signed 16-bit values in mouse messages, and a cell of the game
+// window is never left of or above it.
+constexpr int kCoordinateMin = 0;
+constexpr int kCoordinateMax = 32767;
+// The moves-left number is read from a field four digits wide.
+constexpr int kMovesLeftMin = 0;
+constexpr int kMovesLeftMax = 9999;
+
 std::vector<std::string> SplitWords(std::string_view line)
 {
     std::istringstream in{std::string(line)};
@@ -22,6 +32,16 @@ bool ParseInt(const std::string& word, int& value)
 {
     std::istringstream in(word);
     return (in >> value) && in.eof();
+}
+
+bool IsCoordinate(long long value)
+{
+    return value >= kCoordinateMin && value <= kCoordinateMax;
+}
+
+std::string Range(int low, int high)
+{
+    return std::to_string(low) + " to " + std::to_string(high);
 }
 
 } // namespace
@@ -90,48 +110,69 @@ bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error
     parsed.board = Board::Full();
     int anchorX = kDefaultAnchorX;
     int anchorY = kDefaultAnchorY;
+    int anchorLine = 0;
     int row = 0;
+    int lineNumber = 0;
+    const auto fail = [&](const std::string& reason) {
+        error = "line " + std::to_string(lineNumber) + ": " + reason;
+        return false;
+    };
     std::istringstream in{std::string(text)};
     for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
         const std::vector<std::string> words = SplitWords(line);
         if (words.empty() || words[0][0] == '#') {
             continue;
         }
         if (row == 0 && words[0] == "anchor") {
             if (words.size() != 3 || !ParseInt(words[1], anchorX) || !ParseInt(words[2], anchorY)) {
-                error = "anchor needs two integers";
-                return false;
+                return fail("anchor needs two integers");
             }
+            if (!IsCoordinate(anchorX) || !IsCoordinate(anchorY)) {
+                return fail("the anchor must lie within window coordinates " +
+                            Range(kCoordinateMin, kCoordinateMax));
+            }
+            anchorLine = lineNumber;
             continue;
         }
         if (row == 0 && words[0] == "moves") {
             if (words.size() != 2 || !ParseInt(words[1], parsed.movesLeft)) {
-                error = "moves needs one integer";
-                return false;
+                return fail("moves needs one integer");
+            }
+            if (parsed.movesLeft < kMovesLeftMin || parsed.movesLeft > kMovesLeftMax) {
+                return fail("moves must be " + Range(kMovesLeftMin, kMovesLeftMax));
             }
             continue;
         }
         if (row == Board::kSide) {
-            error = "more than 9 board rows";
-            return false;
+            return fail("more than 9 board rows");
         }
         if (words.size() != static_cast<std::size_t>(Board::kSide)) {
-            error = "row " + std::to_string(row) + " does not hold 9 tokens";
-            return false;
+            return fail("row " + std::to_string(row) + " does not hold 9 tokens");
         }
         for (int column = 0; column < Board::kSide; ++column) {
             mainType& cell = parsed.board[row * Board::kSide + column];
             if (!ParseCellToken(words[static_cast<std::size_t>(column)], cell)) {
-                error =
-                    "row " + std::to_string(row) + ": bad token " + words[static_cast<std::size_t>(column)];
-                return false;
+                return fail("row " + std::to_string(row) + ": bad token " +
+                            words[static_cast<std::size_t>(column)]);
             }
         }
         ++row;
     }
     if (row != Board::kSide) {
-        error = "the board needs 9 rows";
-        return false;
+        return fail("the board needs 9 rows, the text ends after " + std::to_string(row));
+    }
+    // The anchor is a coordinate, so the corner cells' points are computed without overflow.
+    const long long left = anchorX + 122LL;
+    const long long right = anchorX + 122LL + 71LL * (Board::kSide - 1);
+    const long long top = anchorY - 533LL;
+    const long long bottom = anchorY - 533LL + 63LL * (Board::kSide - 1);
+    if (!IsCoordinate(left) || !IsCoordinate(right) || !IsCoordinate(top) || !IsCoordinate(bottom)) {
+        lineNumber = anchorLine;
+        return fail("the anchor puts cells outside window coordinates " +
+                    Range(kCoordinateMin, kCoordinateMax) + " (x " + std::to_string(left) + " to " +
+                    std::to_string(right) + ", y " + std::to_string(top) + " to " + std::to_string(bottom) +
+                    ")");
     }
     for (int k = 0; k < Board::kCells; ++k) {
         parsed.board[k].x = anchorX + 122 + 71 * (k % Board::kSide);

@@ -1,7 +1,8 @@
 // The text form of a board used to hand-make boards and to debug misplays.
 //
-//   anchor AX AY     optional; cell (r, c) is at x = AX + 122 + 71c, y = AY - 533 + 63r
-//   moves N          optional; the moves left that shorten the look-ahead
+//   anchor AX AY     optional; cell (r, c) is at x = AX + 122 + 71c, y = AY - 533 + 63r;
+//                    the anchor and every cell point lie within window coordinates 0 to 32767
+//   moves N          optional; the moves left that shorten the look-ahead, 0 to 9999
 //   9 lines of 9 tokens, row 0 first; blank lines and lines starting with # are ignored.
 //
 // A token is "." for a default cell, else characters (printed in this order, parsed in any):
@@ -21,7 +22,8 @@ struct BoardText {
     int movesLeft = 0;
 };
 
-// False with a one-line reason in error when the text is not a board.
+// False with a one-line reason, starting with the line it is about, when the text is not a
+// board the program could have read.
 [[nodiscard]] bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error);
 [[nodiscard]] bool ParseCellToken(std::string_view token, mainType& cell);
 [[nodiscard]] std::string FormatCellToken(const mainType& cell);

@@ -1,4 +1,5 @@
-// tessaro-solve: runs the solver on a board given as text on standard input.
+// tessaro-solve: runs the solver on a board given as text on standard input. Bad arguments
+// or board text end it with status 2 and the reason on standard error; nothing is searched.
 #include "tools/solve/solve_command.h"
 
 #include <iostream>
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
     std::string error;
     if (!RunSolveCommand(args, input, output, error)) {
         std::cerr << "tessaro-solve: " << error << '\n';
-        return 1;
+        return 2;
     }
     std::cout << output;
     return 0;

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kDeepestPly = 2;
+
 bool ParseIndex(const std::string& word, int& value)
 {
     std::istringstream in(word);
@@ -70,8 +72,13 @@ bool RunSolveCommand(const std::vector<std::string>& args, std::string_view inpu
         return false;
     }
     if (evaluate && (!Engine::IsOnBoard(static_cast<std::uint32_t>(first)) ||
-                     !Engine::IsOnBoard(static_cast<std::uint32_t>(second)) || depth < 0)) {
-        error = "FIRST and SECOND must be cell indices 0 to 80, DEPTH 0 or more";
+                     !Engine::IsOnBoard(static_cast<std::uint32_t>(second)))) {
+        error = "FIRST and SECOND must be cell indices 0 to 80";
+        return false;
+    }
+    // The search evaluates its first move at depth 0 and two look-ahead plies at 1 and 2.
+    if (evaluate && (depth < 0 || depth > kDeepestPly)) {
+        error = "DEPTH must be 0 to " + std::to_string(kDeepestPly) + ", the plies the search evaluates";
         return false;
     }
     BoardText parsed;
