@@ -44,8 +44,8 @@ std::unique_ptr<Canvas> SlotPicture(SIZE client, const TextSlot& slot, const std
     const ResourcePicture skin(IDB_SKIN);
     auto picture = std::make_unique<Canvas>(client);
     BitBlt(picture->Dc(), 0, 0, client.cx, client.cy, skin.Dc(), 0, 0, SRCCOPY);
-    const imaging_gdi::UniqueFont font(CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
-                                                   0, PROOF_QUALITY, 0, "Arial"));
+    const imaging_gdi::UniqueFont font(CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                                   DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, 0, "Arial"));
     const imaging_gdi::Selection selected(picture->Dc(), font.Get());
     SetBkMode(picture->Dc(), TRANSPARENT);
     SetTextColor(picture->Dc(), slot.colour);

@@ -4,7 +4,6 @@
 // clicks really swaps pieces.
 #include "practice_game_fixture.h"
 
-#include "tests/practice-game/practice_layout.h"
 #include "app/state/app_state.h"
 #include "screen/board_reading.h"
 #include "screen/game_screen.h"
@@ -12,6 +11,7 @@
 #include "screen/screen_status.h"
 #include "solver/engine.h"
 #include "solver/solver_state.h"
+#include "tests/practice-game/practice_layout.h"
 #include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
 
@@ -141,16 +141,17 @@ TEST_F(PracticeGameTest, TheLastMoveEndsTheLevelAndItsButtonsLeadToTheNext)
         ActionCode action;
         const char* next; // the game's screen after the press
     };
-    for (const Step& step : {Step{kBoardScreenKind, ".......X.......", 7, "next"},
-                             Step{8, "........X..X...", 8, "action_button"},
-                             Step{12, "X..............", 0, "board"}}) {
+    for (const Step& step :
+         {Step{kBoardScreenKind, ".......X.......", 7, "next"},
+          Step{8, "........X..X...", 8, "action_button"}, Step{12, "X..............", 0, "board"}}) {
         ScreenStatus status;
         ASSERT_TRUE(AnalyseUntilKind(screen, game, step.kind, &status)) << step.next;
         EXPECT_EQ(status, step.status);
         const ActionList actions = engine.GetNextAction(status);
         ASSERT_EQ(actions, ActionList{step.action});
         ASSERT_TRUE(PlayInFront(screen, actions));
-        ASSERT_TRUE(game.WaitForState(StateIs("screen", step.next), testing_support::kDeadlineMs)) << step.next;
+        ASSERT_TRUE(game.WaitForState(StateIs("screen", step.next), testing_support::kDeadlineMs))
+            << step.next;
     }
     EXPECT_EQ(game.StateNumber("games"), 1);
     EXPECT_EQ(game.StateNumber("level"), 1);

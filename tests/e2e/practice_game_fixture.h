@@ -52,7 +52,8 @@ class PracticeGameTest : public ::testing::Test {
     // Asks the engine until its search has found a move; the move points are then set.
     [[nodiscard]] static bool EngineFindsMove(Engine& engine, const ScreenStatus& status);
     // Recognises the board and lets the engine search it: the move points are then set.
-    [[nodiscard]] static bool FindMoveOnBoard(GameScreen& screen, const PracticeGameProcess& game, Engine& engine);
+    [[nodiscard]] static bool FindMoveOnBoard(GameScreen& screen, const PracticeGameProcess& game,
+                                              Engine& engine);
     // One play step as the dialog's one-move run does it, with the game in front; false when
     // the game could not be brought to the front.
     [[nodiscard]] static bool PlayInFront(GameScreen& screen, const ActionList& actions);

@@ -28,9 +28,9 @@ PracticeGameProcess::PracticeGameProcess(std::uint32_t seed, int moves, POINT at
     : stateFile_(NewStateFile()),
       process_(ProgramFolder() + "PracticeGame.exe",
                "--seed " + std::to_string(seed) + " --moves " + std::to_string(moves) + " --popups " +
-                   std::to_string(popUps) + " --state \"" +
-                   stateFile_ + "\" --at " + std::to_string(at.x) + " " + std::to_string(at.y) + " --view " +
-                   std::to_string(view.cx) + " " + std::to_string(view.cy))
+                   std::to_string(popUps) + " --state \"" + stateFile_ + "\" --at " + std::to_string(at.x) +
+                   " " + std::to_string(at.y) + " --view " + std::to_string(view.cx) + " " +
+                   std::to_string(view.cy))
 {
     top_ = process_.WaitForWindow("Chrome_WidgetWin_1", 15000);
     if (top_ != nullptr)

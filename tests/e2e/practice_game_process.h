@@ -18,7 +18,8 @@ class PracticeGameProcess {
   public:
     // The game window's top-left goes to `at` on the screen; its page view starts at `view`;
     // `popUps` pop-ups come between a level's end and its "next" screen.
-    PracticeGameProcess(std::uint32_t seed, int moves, POINT at = {0, 0}, SIZE view = {848, 600}, int popUps = 4);
+    PracticeGameProcess(std::uint32_t seed, int moves, POINT at = {0, 0}, SIZE view = {848, 600},
+                        int popUps = 4);
     ~PracticeGameProcess();
     PracticeGameProcess(const PracticeGameProcess&) = delete;
     PracticeGameProcess& operator=(const PracticeGameProcess&) = delete;

@@ -27,7 +27,7 @@ struct ExpectedScreen {
 };
 constexpr ExpectedScreen kExpectedScreens[] = {
     {"board", 10, "..............."},         {"board_end_game", 10, ".......X......."},
-    {"pink_panel", 1, ".X............."},      {"lilac_panel", 2, "..X............"},
+    {"pink_panel", 1, ".X............."},     {"lilac_panel", 2, "..X............"},
     {"invite", 3, "...X..........."},         {"world_alive", 3, "...X..........."},
     {"completed", 3, "...X..........."},      {"curved_panel", 4, "....X.........."},
     {"continue", 5, ".....X........."},       {"skip", 6, "......X........"},
@@ -96,8 +96,8 @@ TEST_F(PracticeGameTest, SeededBoardsHoldingEveryKindOfCellReadBackCellForCell)
         ASSERT_EQ(read.size(), 81u) << board;
         ExpectEveryKindOfCell(expected, board);
         for (std::size_t cell = 0; cell < expected.size(); ++cell, ++cellsCompared)
-            EXPECT_EQ(read[cell], expected[cell]) << "board " << board << " (seed " << game.State()["seed"]
-                                                  << "), cell " << cell;
+            EXPECT_EQ(read[cell], expected[cell])
+                << "board " << board << " (seed " << game.State()["seed"] << "), cell " << cell;
         EXPECT_EQ(MovesLeft, 20) << board;
     }
     std::printf("[   INFO   ] %d boards, %d cells read back\n", kBoards, cellsCompared);
@@ -131,7 +131,8 @@ TEST_F(PracticeGameTest, EveryScreenIsRecognisedWithItsSlotsAndItsButtonMovesThe
             ASSERT_TRUE(EngineFindsMove(engine, status));
             const int swaps = game.StateNumber("swaps");
             ASSERT_TRUE(PlayInFront(screen, {ActionMove}));
-            ASSERT_TRUE(game.WaitForState(StateIs("swaps", std::to_string(swaps + 1)), testing_support::kDeadlineMs));
+            ASSERT_TRUE(
+                game.WaitForState(StateIs("swaps", std::to_string(swaps + 1)), testing_support::kDeadlineMs));
             continue;
         }
         if (name == "marker") {
@@ -141,10 +142,10 @@ TEST_F(PracticeGameTest, EveryScreenIsRecognisedWithItsSlotsAndItsButtonMovesThe
             continue;
         }
         const ActionList actions = engine.GetNextAction(status);
-        ASSERT_EQ(actions, ActionList{static_cast<ActionCode>(std::string(expected->status).find('X'))}) << name;
-        ASSERT_TRUE(PlayInFront(screen, actions)) << name;
-        ASSERT_TRUE(game.WaitForState(StateIsNot("screen", name), testing_support::kDeadlineMs))
+        ASSERT_EQ(actions, ActionList{static_cast<ActionCode>(std::string(expected->status).find('X'))})
             << name;
+        ASSERT_TRUE(PlayInFront(screen, actions)) << name;
+        ASSERT_TRUE(game.WaitForState(StateIsNot("screen", name), testing_support::kDeadlineMs)) << name;
         const std::vector<std::string> pressed = game.Records("click");
         ASSERT_EQ(pressed.size(), clicks + 1) << name;
         EXPECT_EQ(pressed.back().substr(0, name.size()), name);

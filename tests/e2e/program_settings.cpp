@@ -13,7 +13,8 @@ ProgramSettings::ProgramSettings(std::initializer_list<ProgramSetting> settings)
     std::ifstream in(path_, std::ios::binary);
     shipped_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     for (const ProgramSetting& setting : settings)
-        written_ = WritePrivateProfileStringA(setting.section, setting.key, setting.value, path_.c_str()) && written_;
+        written_ = WritePrivateProfileStringA(setting.section, setting.key, setting.value, path_.c_str()) &&
+                   written_;
 }
 
 ProgramSettings::~ProgramSettings()

@@ -34,8 +34,8 @@ std::vector<std::string> SplitTokens(std::string_view text)
 
 bool HasPiece(const mainType& cell)
 {
-    return cell.colour != 0 || cell.sinker || cell.colourBlast || cell.fixedObstacle || cell.movableObstacle ||
-           cell.lineBlast || cell.squareBlast || cell.locked;
+    return cell.colour != 0 || cell.sinker || cell.colourBlast || cell.fixedObstacle ||
+           cell.movableObstacle || cell.lineBlast || cell.squareBlast || cell.locked;
 }
 
 // A run of three or more of one colour through the square, across or down.
@@ -216,7 +216,8 @@ bool PracticeBoard::HasValidSwap() const
 {
     for (int index = 0; index < kCells; ++index)
         for (const int partner : {index + 1, index + kSide}) {
-            if (!AreNeighbours(index, partner) || !cells_[index].IsSwappable() || !cells_[partner].IsSwappable())
+            if (!AreNeighbours(index, partner) || !cells_[index].IsSwappable() ||
+                !cells_[partner].IsSwappable())
                 continue;
             Board trial = cells_;
             if (Resolves(trial, index, partner))
@@ -293,8 +294,9 @@ Board BoardFromTokens(std::string_view tokens)
 bool SameContent(const mainType& a, const mainType& b)
 {
     return a.movableObstacle == b.movableObstacle && a.spareFlag5 == b.spareFlag5 &&
-           a.fixedObstacle == b.fixedObstacle && a.blastsColumn == b.blastsColumn && a.blastsRow == b.blastsRow &&
-           a.spareFlag9 == b.spareFlag9 && a.marked == b.marked && a.locked == b.locked && a.sinker == b.sinker &&
-           a.colourBlast == b.colourBlast && a.colour == b.colour && a.underlay == b.underlay &&
-           a.squareBlast == b.squareBlast && a.lineBlast == b.lineBlast;
+           a.fixedObstacle == b.fixedObstacle && a.blastsColumn == b.blastsColumn &&
+           a.blastsRow == b.blastsRow && a.spareFlag9 == b.spareFlag9 && a.marked == b.marked &&
+           a.locked == b.locked && a.sinker == b.sinker && a.colourBlast == b.colourBlast &&
+           a.colour == b.colour && a.underlay == b.underlay && a.squareBlast == b.squareBlast &&
+           a.lineBlast == b.lineBlast;
 }

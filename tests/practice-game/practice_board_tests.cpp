@@ -20,8 +20,8 @@ std::string Grid(const std::map<int, std::string>& replaced)
     std::string tokens;
     for (int index = 0; index < PracticeBoard::kCells; ++index) {
         const auto found = replaced.find(index);
-        tokens += found != replaced.end() ? found->second
-                                          : std::to_string((2 * (index / 9) + index % 9) % 6 + 1);
+        tokens +=
+            found != replaced.end() ? found->second : std::to_string((2 * (index / 9) + index % 9) % 6 + 1);
         tokens += ' ';
     }
     return tokens;
@@ -30,8 +30,8 @@ std::string Grid(const std::map<int, std::string>& replaced)
 // A piece, an obstacle or a lock: what a square can hold besides its underlay.
 bool HoldsPiece(const mainType& cell)
 {
-    return cell.colour != 0 || cell.sinker || cell.colourBlast || cell.fixedObstacle || cell.movableObstacle ||
-           cell.lineBlast || cell.squareBlast || cell.locked;
+    return cell.colour != 0 || cell.sinker || cell.colourBlast || cell.fixedObstacle ||
+           cell.movableObstacle || cell.lineBlast || cell.squareBlast || cell.locked;
 }
 
 std::string Token(const PracticeBoard& board, int index)
@@ -55,7 +55,8 @@ TEST(PracticeBoard, EveryDealHoldsEveryKindOfContentAndAMoveButNoRun)
     };
     const Kind kinds[] = {
         {"row line piece", [](const mainType& c) { return c.lineBlast && c.blastsRow && c.colour != 0; }},
-        {"column line piece", [](const mainType& c) { return c.lineBlast && c.blastsColumn && c.colour != 0; }},
+        {"column line piece",
+         [](const mainType& c) { return c.lineBlast && c.blastsColumn && c.colour != 0; }},
         {"square piece", [](const mainType& c) { return c.squareBlast && c.colour != 0; }},
         {"colour piece", [](const mainType& c) { return c.colourBlast != 0; }},
         {"lock", [](const mainType& c) { return c.locked && c.colour != 0; }},
@@ -87,11 +88,13 @@ TEST(PracticeBoard, EveryDealHoldsEveryKindOfContentAndAMoveButNoRun)
             if (colour == 0)
                 continue;
             if (index % 9 <= 6) {
-                EXPECT_FALSE(board.CellAt(index + 1).colour == colour && board.CellAt(index + 2).colour == colour)
+                EXPECT_FALSE(board.CellAt(index + 1).colour == colour &&
+                             board.CellAt(index + 2).colour == colour)
                     << seed << " at " << index;
             }
             if (index / 9 <= 6) {
-                EXPECT_FALSE(board.CellAt(index + 9).colour == colour && board.CellAt(index + 18).colour == colour)
+                EXPECT_FALSE(board.CellAt(index + 9).colour == colour &&
+                             board.CellAt(index + 18).colour == colour)
                     << seed << " at " << index;
             }
         }
@@ -156,8 +159,8 @@ TEST(PracticeBoard, SwapsResolveAsTheAssistantSimulatesThem)
                                 return true;
                         return false;
                     }();
-                    EXPECT_TRUE(refilledColumn) << "seed " << seed << ", swap " << index << "-" << partner
-                                                << ", square " << k;
+                    EXPECT_TRUE(refilledColumn)
+                        << "seed " << seed << ", swap " << index << "-" << partner << ", square " << k;
                 }
                 for (int k = 0; k < PracticeBoard::kCells; ++k) {
                     if (board.IsHole(k)) {
@@ -177,8 +180,9 @@ TEST(PracticeBoard, SwapsThatDoNothingAreRefused)
         int first, second;
         const char* why;
     };
-    for (const Case& c : {Case{47, 56, "no run"}, Case{20, 19, "a locked piece"}, Case{21, 22, "a fixed obstacle"},
-                          Case{47, 39, "not neighbours"}, Case{30, 29, "an empty square"}, Case{60, 51, "a sinker moved without a match"}}) {
+    for (const Case& c : {Case{47, 56, "no run"}, Case{20, 19, "a locked piece"},
+                          Case{21, 22, "a fixed obstacle"}, Case{47, 39, "not neighbours"},
+                          Case{30, 29, "an empty square"}, Case{60, 51, "a sinker moved without a match"}}) {
         PracticeBoard board(grid, 1);
         const std::string before = board.Tokens();
         EXPECT_FALSE(board.TrySwap(c.first, c.second)) << c.why;
@@ -189,7 +193,8 @@ TEST(PracticeBoard, SwapsThatDoNothingAreRefused)
 // An empty square under a fixed obstacle stays empty: no piece can fall into it.
 TEST(PracticeBoard, NewPiecesComeOnlyWherePiecesCanFall)
 {
-    PracticeBoard board(Grid({{36, "2"}, {37, "2"}, {39, "2"}, {47, "2"}, {3, "F"}, {12, "."}, {1, "4L"}}), 9);
+    PracticeBoard board(Grid({{36, "2"}, {37, "2"}, {39, "2"}, {47, "2"}, {3, "F"}, {12, "."}, {1, "4L"}}),
+                        9);
     ASSERT_TRUE(board.TrySwap(47, 38));
     EXPECT_EQ(Token(board, 3), "F");
     EXPECT_EQ(Token(board, 12), ".");

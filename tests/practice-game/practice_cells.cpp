@@ -39,6 +39,7 @@ struct ColourLooks {
 };
 
 // Index = colour code - 1.
+// clang-format off
 constexpr std::array<ColourLooks, 6> kColourLooks{{
     {0x0000FF, {345, 517}, {}, {70, 104}, {{235, 259}, {}}, {{210, 234}, {260, 284}}, {}, {0x2221FF, {388, 580}},
      {0x1110FF, {66, 98}}},
@@ -52,9 +53,10 @@ constexpr std::array<ColourLooks, 6> kColourLooks{{
     {0xFF22DB, {237, 355}, {24, 34}, {64, 94}, {{155, 172}, {192, 209}}, {{173, 191}, {}}, {}, {0xFF22DB, {437, 483}},
      {0xE84BB0, {85, 127}}},
 }};
+// clang-format on
 
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr Band kLineWhite{94, 282};  // white enough for a line piece, not for a white piece
+constexpr Band kLineWhite{94, 282};   // white enough for a line piece, not for a white piece
 constexpr Band kWhitePiece{283, 400}; // white enough for a white piece only
 constexpr ColouredPaint kLockBars{0x0F0F0F, {48, 72}};
 // An underlay shows as a rim in the strip: grey, or light in one of two amounts.
@@ -79,10 +81,17 @@ int AreaSize(CellArea area)
 class LookDice {
   public:
     explicit LookDice(std::uint32_t seed) : generator_(seed) {}
-    int Count(Band band) { return band.low + static_cast<int>(generator_() % static_cast<std::uint32_t>(band.high - band.low + 1)); }
+    int Count(Band band)
+    {
+        return band.low +
+               static_cast<int>(generator_() % static_cast<std::uint32_t>(band.high - band.low + 1));
+    }
     std::size_t Choose(std::size_t options) { return generator_() % options; }
     // A count of one of two bands, the second when it exists and the dice say so.
-    int Count(const Band (&bands)[2]) { return Count(bands[1].Exists() && Choose(2) == 1 ? bands[1] : bands[0]); }
+    int Count(const Band (&bands)[2])
+    {
+        return Count(bands[1].Exists() && Choose(2) == 1 ? bands[1] : bands[0]);
+    }
 
   private:
     std::mt19937 generator_;

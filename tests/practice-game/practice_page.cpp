@@ -13,9 +13,9 @@ namespace {
 constexpr COLORREF kPageBackground = 0x3C2814; // dark blue: near no colour the reader counts
 constexpr COLORREF kSquareLight = 0x461E28;    // the board's checker
 constexpr COLORREF kSquareDark = 0x552632;
-constexpr COLORREF kPanel = 0x6E2D46;       // a pop-up's panel
-constexpr COLORREF kButtonFace = 0x8C5A3C;  // the face of a pop-up's button
-constexpr COLORREF kOrange = 0x0096FF;      // the marker's orange mark
+constexpr COLORREF kPanel = 0x6E2D46;      // a pop-up's panel
+constexpr COLORREF kButtonFace = 0x8C5A3C; // the face of a pop-up's button
+constexpr COLORREF kOrange = 0x0096FF;     // the marker's orange mark
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kDigitColour = 0xFEFEFE;
@@ -30,15 +30,16 @@ std::uint32_t PixelOf(COLORREF colour)
 PagePicture Blank(SIZE size, COLORREF colour)
 {
     PagePicture page{size.cx, size.cy, {}};
-    page.pixels.assign(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy), PixelOf(colour));
+    page.pixels.assign(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy),
+                       PixelOf(colour));
     return page;
 }
 
 void Put(PagePicture& page, LONG x, LONG y, COLORREF colour)
 {
     if (x >= 0 && y >= 0 && x < page.width && y < page.height)
-        page.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width) + static_cast<std::size_t>(x)] =
-            PixelOf(colour);
+        page.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width) +
+                    static_cast<std::size_t>(x)] = PixelOf(colour);
 }
 
 // Fills the rectangle, right and bottom included, clipped to the page.
@@ -96,8 +97,8 @@ std::uint32_t CellLookSeed(std::uint32_t lookSeed, int index)
 
 TemplatePaste HouseIcon(SIZE size)
 {
-    return {IDB_HOUSE_ICON, {size.cx + practice_layout::kHouseIconFromTopRight.x,
-                             practice_layout::kHouseIconFromTopRight.y}};
+    return {IDB_HOUSE_ICON,
+            {size.cx + practice_layout::kHouseIconFromTopRight.x, practice_layout::kHouseIconFromTopRight.y}};
 }
 
 POINT Centre(RECT rect)
@@ -123,8 +124,8 @@ void PaintCell(PagePicture& page, POINT centre, const std::vector<CellPaint>& pa
         for (const POINT offset : ArrangementOrder(paint.area, paint.arrangement)) {
             if (left == 0)
                 break;
-            const auto slot = static_cast<std::size_t>((offset.y + kCellHalfHeight) * (2 * kCellHalfWidth + 1) +
-                                                       offset.x + kCellHalfWidth);
+            const auto slot = static_cast<std::size_t>(
+                (offset.y + kCellHalfHeight) * (2 * kCellHalfWidth + 1) + offset.x + kCellHalfWidth);
             if (taken[slot])
                 continue;
             taken[slot] = true;
@@ -139,7 +140,9 @@ PagePicture PaintSquare(const mainType& cell, std::uint32_t lookSeed)
     using namespace practice_layout;
     PagePicture page = Blank({2 * kSquarePictureCentre.x, 2 * kSquarePictureCentre.y}, kPageBackground);
     const POINT centre = kSquarePictureCentre;
-    Fill(page, {centre.x - kCellHalfWidth, centre.y - kCellHalfHeight, centre.x + kCellHalfWidth, centre.y + kCellHalfHeight},
+    Fill(page,
+         {centre.x - kCellHalfWidth, centre.y - kCellHalfHeight, centre.x + kCellHalfWidth,
+          centre.y + kCellHalfHeight},
          kSquareLight);
     PaintCell(page, centre, CellLook(cell, lookSeed));
     return page;
@@ -183,8 +186,8 @@ ScreenPicture PaintBoardScreen(const PracticeBoard& board, int movesLeft, int se
     return screen;
 }
 
-ScreenPicture PaintPopUpScreen(const PopUpLayout& layout, std::size_t templateVariant, std::size_t wordingVariant,
-                               SIZE size)
+ScreenPicture PaintPopUpScreen(const PopUpLayout& layout, std::size_t templateVariant,
+                               std::size_t wordingVariant, SIZE size)
 {
     ScreenPicture screen{Blank(size, kPageBackground), {}};
     PagePicture& page = screen.page;
@@ -196,8 +199,9 @@ ScreenPicture PaintPopUpScreen(const PopUpLayout& layout, std::size_t templateVa
         panel = Union(panel, button);
     if (layout.words)
         panel = Union(panel, Offset(layout.words->fromHit, hit));
-    Fill(page, {panel.left - kPanelMargin, panel.top - kPanelMargin, panel.right + kPanelMargin,
-                panel.bottom + kPanelMargin},
+    Fill(page,
+         {panel.left - kPanelMargin, panel.top - kPanelMargin, panel.right + kPanelMargin,
+          panel.bottom + kPanelMargin},
          kPanel);
     if (hasButton)
         Fill(page, button, kButtonFace);

@@ -41,7 +41,9 @@ int CountOnPage(const PagePicture& page, COLORREF colour, RECT area, int toleran
 
 AreaColourCounter CounterOn(const PagePicture& page)
 {
-    return [&page](COLORREF colour, RECT area, int tolerance) { return CountOnPage(page, colour, area, tolerance); };
+    return [&page](COLORREF colour, RECT area, int tolerance) {
+        return CountOnPage(page, colour, area, tolerance);
+    };
 }
 
 // Every square reads as the content the game shows there (holes and empty squares as empty).
@@ -77,13 +79,14 @@ TEST(PracticePage, BoardsThatPlayReachesReadBackCellForCell)
         for (int step = 0; step < 25; ++step) {
             bool swapped = false;
             for (int k = 0; k < 2 * PracticeBoard::kCells && !swapped; ++k) {
-                const int index = static_cast<int>((start + static_cast<std::uint32_t>(k)) % PracticeBoard::kCells);
+                const int index =
+                    static_cast<int>((start + static_cast<std::uint32_t>(k)) % PracticeBoard::kCells);
                 swapped = board.TrySwap(index, index + (k % 2 == 0 ? 1 : 9));
             }
             ASSERT_TRUE(swapped) << "seed " << seed << ", step " << step;
             start = start * 1103515245u + 12345u;
-            ExpectReadsAsHeld(board, BoardPage(board, start), "seed " + std::to_string(seed) + ", step " +
-                                                                  std::to_string(step));
+            ExpectReadsAsHeld(board, BoardPage(board, start),
+                              "seed " + std::to_string(seed) + ", step " + std::to_string(step));
         }
     }
 }
@@ -155,7 +158,9 @@ TEST(PracticePage, AnUnderlayUnderAPieceWithoutColourIsNotShown)
 TEST(PracticePage, EveryScreenFitsTheView)
 {
     const RECT house{kViewSize.cx - 30 - 12, 120 - 12, kViewSize.cx - 30 + 12, 120 + 12};
-    auto inView = [](RECT r) { return r.left >= 0 && r.top >= 0 && r.right < kViewSize.cx && r.bottom < kViewSize.cy; };
+    auto inView = [](RECT r) {
+        return r.left >= 0 && r.top >= 0 && r.right < kViewSize.cx && r.bottom < kViewSize.cy;
+    };
     auto clearOf = [](RECT a, RECT b) {
         return a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;
     };
@@ -183,12 +188,10 @@ TEST(PracticePage, EveryScreenFitsTheView)
 // A pop-up's button picture lies wholly inside its button's area, where the reader searches it.
 TEST(PracticePage, ButtonPicturesLieInsideTheirButtons)
 {
-    const std::map<WORD, SIZE> sizes = {{IDB_PINK_PANEL_BUTTON, {24, 12}},
-                                        {IDB_LILAC_PANEL_CLOSE, {15, 15}},
-                                        {IDB_LILAC_PANEL_CLOSE_DARK, {15, 15}},
-                                        {IDB_CURVED_PANEL_BUTTON, {20, 12}},
-                                        {IDB_WOODEN_PANEL_BUTTON, {20, 14}},
-                                        {IDB_WOODEN_PANEL_BUTTON_DARK, {20, 14}}};
+    const std::map<WORD, SIZE> sizes = {
+        {IDB_PINK_PANEL_BUTTON, {24, 12}},      {IDB_LILAC_PANEL_CLOSE, {15, 15}},
+        {IDB_LILAC_PANEL_CLOSE_DARK, {15, 15}}, {IDB_CURVED_PANEL_BUTTON, {20, 12}},
+        {IDB_WOODEN_PANEL_BUTTON, {20, 14}},    {IDB_WOODEN_PANEL_BUTTON_DARK, {20, 14}}};
     for (const PracticeScreen screen : {PracticeScreen::PinkPanel, PracticeScreen::LilacPanel,
                                         PracticeScreen::CurvedPanel, PracticeScreen::WoodenPanel}) {
         const PopUpLayout& layout = *FindPopUpLayout(screen);
@@ -200,7 +203,8 @@ TEST(PracticePage, ButtonPicturesLieInsideTheirButtons)
             const LONG left = button.centre.x - size.cx / 2;
             const LONG top = button.centre.y - size.cy / 2;
             const RECT area{layout.hit.x + layout.buttonFromHit.left, layout.hit.y + layout.buttonFromHit.top,
-                            layout.hit.x + layout.buttonFromHit.right, layout.hit.y + layout.buttonFromHit.bottom};
+                            layout.hit.x + layout.buttonFromHit.right,
+                            layout.hit.y + layout.buttonFromHit.bottom};
             EXPECT_GE(left, area.left) << ScreenName(screen);
             EXPECT_GE(top, area.top) << ScreenName(screen);
             EXPECT_LE(left + size.cx - 1, area.right) << ScreenName(screen);

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr std::array<std::string_view, kPracticeScreenCount> kNames{
-    "board",    "board_end_game", "pink_panel", "lilac_panel", "invite",       "world_alive",
-    "completed", "curved_panel",  "continue",   "skip",        "end_game",     "next",
-    "wooden_panel", "marker",     "action_button", "yellow_bar",
+    "board",        "board_end_game", "pink_panel",    "lilac_panel", "invite",   "world_alive",
+    "completed",    "curved_panel",   "continue",      "skip",        "end_game", "next",
+    "wooden_panel", "marker",         "action_button", "yellow_bar",
 };
 
 // The twelve pop-ups that come between a level's end-game button and its "next" screen.
@@ -33,6 +33,7 @@ constexpr POINT kCurved{200, 300};
 std::vector<PopUpLayout> MakeLayouts()
 {
     using S = PracticeScreen;
+    // clang-format off
     const PopUpWords invite{2009, {-535, 13, -114, 65}, 0x7707C6, {"**vite your **ien**", "**vite your **ien**!"}};
     const PopUpWords world{2011, {-247, 40, -143, 60}, 0x264F75, {"world alive!", "*orld alive!", "*orld alive"}};
     const PopUpWords completed{2012, {-178, 36, -21, 71}, 0xFF9900, {"co**leted!", "co**leted"}};
@@ -65,6 +66,7 @@ std::vector<PopUpLayout> MakeLayouts()
         // The bar is the button's left end; its face runs right of it.
         {S::YellowBar, {IDB_YELLOW_BAR, IDB_YELLOW_BAR_SHORT}, kFrame, {}, {}, {-5, -9, 78, 11}},
     };
+    // clang-format on
 }
 
 } // namespace

@@ -58,7 +58,8 @@ struct PopUpLayout {
 [[nodiscard]] const PopUpLayout* FindPopUpLayout(PracticeScreen screen);
 
 // Which of `options` templates or wordings the screen shows in this run and level.
-[[nodiscard]] std::size_t ScreenVariant(std::uint32_t runSeed, int level, PracticeScreen screen, std::size_t options);
+[[nodiscard]] std::size_t ScreenVariant(std::uint32_t runSeed, int level, PracticeScreen screen,
+                                        std::size_t options);
 
 // The screens after a level's last move, in order: the board with its end-game button,
 // `popUps` pop-ups (the run's shuffled order of the twelve, level after level), the level's

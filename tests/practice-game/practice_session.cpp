@@ -81,8 +81,8 @@ std::string PracticeSession::PressCell(int index)
     }
     ++swaps_;
     ++boardVersion_;
-    swapLog_.push_back(std::to_string(first) + " " + std::to_string(index) + " " + std::to_string(movesLeft_) +
-                       " " + before);
+    swapLog_.push_back(std::to_string(first) + " " + std::to_string(index) + " " +
+                       std::to_string(movesLeft_) + " " + before);
     if (--movesLeft_ <= 0) {
         ending_ = LevelEnding(runSeed_, level_, popUpsPerLevel_);
         Advance();
@@ -97,7 +97,8 @@ void PracticeSession::Press(POINT viewPoint)
     if (screen_ == PracticeScreen::Board) {
         target = PressCell(CellAtPoint(practice_layout::kBoardAnchor, viewPoint));
     } else if (screen_ == PracticeScreen::BoardEndGame) {
-        if (Contains(Offset(practice_layout::kBoardEndGameButton, practice_layout::kBoardAnchor), viewPoint)) {
+        if (Contains(Offset(practice_layout::kBoardEndGameButton, practice_layout::kBoardAnchor),
+                     viewPoint)) {
             target = "button";
             Advance();
         }

@@ -96,8 +96,8 @@ TEST(PracticeSession, TwoPressesOnNeighboursSwapAndCountDown)
     EXPECT_EQ(Value(session, "board"), session.board().Tokens());
     const POINT pa = CellPoint(a);
     EXPECT_EQ(Lines(session, "click"),
-              (std::vector<std::string>{"board " + std::to_string(pa.x) + " " + std::to_string(pa.y) + " cell:" +
-                                            std::to_string(a),
+              (std::vector<std::string>{"board " + std::to_string(pa.x) + " " + std::to_string(pa.y) +
+                                            " cell:" + std::to_string(a),
                                         "board " + std::to_string(CellPoint(b).x) + " " +
                                             std::to_string(CellPoint(b).y) + " cell:" + std::to_string(b)}));
     EXPECT_EQ(Lines(session, "swap"),
@@ -161,7 +161,8 @@ TEST(PracticeSession, ALevelEndsThroughItsScreensIntoTheNextLevel)
         EXPECT_EQ(Lines(session, "click").back(), std::string(ScreenName(screen)) + " 2 598 none");
         EXPECT_EQ(session.games(), screen == PracticeScreen::ActionButton ? 1 : 0);
         session.Press(ButtonPoint(screen));
-        EXPECT_EQ(Lines(session, "click").back().substr(Lines(session, "click").back().rfind(' ') + 1), "button")
+        EXPECT_EQ(Lines(session, "click").back().substr(Lines(session, "click").back().rfind(' ') + 1),
+                  "button")
             << ScreenName(screen);
     }
     EXPECT_EQ(session.screen(), PracticeScreen::Board);
@@ -196,8 +197,9 @@ TEST(PracticeSession, ThreeLevelsShowEveryPopUpInTheRunsOwnOrder)
         orders.insert(order);
     }
     EXPECT_GE(orders.size(), 15u);
-    EXPECT_EQ(LevelEnding(3, 0, 0), (std::vector<PracticeScreen>{PracticeScreen::BoardEndGame, PracticeScreen::Next,
-                                                                 PracticeScreen::ActionButton}));
+    EXPECT_EQ(LevelEnding(3, 0, 0),
+              (std::vector<PracticeScreen>{PracticeScreen::BoardEndGame, PracticeScreen::Next,
+                                           PracticeScreen::ActionButton}));
 }
 
 TEST(PracticeSession, AReloadStartsTheRunAgainWithTheNextSeed)
@@ -254,8 +256,9 @@ TEST(PracticeOptions, DefaultsValuesAndRefusals)
     EXPECT_EQ(defaults->viewWidth, 848);
     EXPECT_EQ(defaults->viewHeight, 600);
 
-    const auto given = ParsePracticeOptions({"--seed", "4000000000", "--moves", "3", "--popups", "12", "--state",
-                                             "C:\\t\\s.txt", "--at", "-5", "20", "--view", "900", "560"});
+    const auto given =
+        ParsePracticeOptions({"--seed", "4000000000", "--moves", "3", "--popups", "12", "--state",
+                              "C:\\t\\s.txt", "--at", "-5", "20", "--view", "900", "560"});
     ASSERT_TRUE(given);
     EXPECT_EQ(given->seed, 4000000000u);
     EXPECT_EQ(given->moves, 3);
