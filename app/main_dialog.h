@@ -13,8 +13,10 @@
 #include "app/board_preview.h"
 #include "app/loop_rules.h"
 #include "app/skin_dialog.h"
+#include "app/web_pages.h"
 #include "screen/game_screen.h"
 #include "solver/engine.h"
+#include "supportlib/support_lib.h"
 
 #include <string>
 
@@ -74,6 +76,17 @@ class CBaseTemplateDlg : public CSkinDialog {
     bool StepDone = false;     // the previous auto-play step has finished
     // Local time at which auto-play last started, in 100 ns units (FILETIME scale).
     ULONGLONG PlayStartTime = 0;
+
+    // The menus' calls out of the program: the support library's actions and the web browser.
+    // A test records them instead.
+    struct OutsideCalls {
+        void (*requestAFeature)() = &RequestAFeature;
+        void (*forum)() = &Forum;
+        void (*helpFile)() = &HelpFile;
+        void (*bugReport)(char* sourceTag, HWND gameWindow) = &BugReport;
+        void (*openWebPage)(const std::string& url) = &OpenWebPage;
+    };
+    OutsideCalls Outside;
 
     // The timer loop's rules that keep state between events.
     UserOverride Override;

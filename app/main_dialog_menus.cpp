@@ -6,31 +6,15 @@
 #include "app/running_copy.h"
 #include "app/state/app_state.h"
 #include "app/tray_icon.h"
-#include "app/web_pages.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"
-#include "supportlib/support_lib.h"
 
 namespace {
-// The support library's menu actions, bound as commands of the dialog.
-void CallHelpFile()
+// A command bound to one of the dialog's calls out of the program: void ()
+template <void (*CBaseTemplateDlg::OutsideCalls::*Call)()> constexpr MessageEntry OnOutsideCommand(UINT id)
 {
-    HelpFile();
-}
-void CallForum()
-{
-    Forum();
-}
-void CallRequestAFeature()
-{
-    RequestAFeature();
-}
-
-// A command bound to a plain function rather than a member: void Function()
-template <void (*Function)()> constexpr MessageEntry OnCommandFunction(UINT id)
-{
-    return {WM_COMMAND, 0, id, id, [](CCmdTarget&, WPARAM, LPARAM, LRESULT& r) {
-                Function();
+    return {WM_COMMAND, 0, id, id, [](CCmdTarget& target, WPARAM, LPARAM, LRESULT& r) {
+                (static_cast<CBaseTemplateDlg&>(target).Outside.*Call)();
                 r = 0;
                 return true;
             }};
@@ -40,18 +24,18 @@ template <void (*Function)()> constexpr MessageEntry OnCommandFunction(UINT id)
 const MessageMap* CBaseTemplateDlg::MenuMessageMap() const
 {
     static const MessageEntry entries[] = {
-        OnCommand<&CBaseTemplateDlg::OnOptions>(ID_OPTIONS_PROGRAM),         // void OnOptions()
-        OnCommand<&CBaseTemplateDlg::OnOptions>(ID_TRAY_OPTIONS),            // void OnOptions()
-        OnCommandFunction<&CallRequestAFeature>(ID_OPTIONS_REQUEST_FEATURE), // void ()
-        OnCommand<&CBaseTemplateDlg::OnRoomSocial>(ID_ROOMS_SOCIAL),         // void OnRoomSocial()
-        OnCommand<&CBaseTemplateDlg::OnRoomGameSite>(ID_ROOMS_PUBLISHER),    // void OnRoomGameSite()
-        OnCommand<&CBaseTemplateDlg::OnAppAbout>(ID_HELP_ABOUT),             // void OnAppAbout()
-        OnCommandFunction<&CallForum>(ID_HELP_WEBSITE),                      // void ()
-        OnCommandFunction<&CallHelpFile>(ID_HELP_INSTRUCTIONS),              // void ()
-        OnCommand<&CBaseTemplateDlg::OnBugReport>(ID_HELP_BUG_REPORT),       // void OnBugReport()
-        OnCommand<&CBaseTemplateDlg::OnRestore>(ID_TRAY_RESTORE),            // void OnRestore()
-        OnWmClose<&CBaseTemplateDlg::OnClose>(),                             // void OnClose()
-        OnCommand<&CBaseTemplateDlg::OnExpandCollapse>(IDC_COLLAPSE),        // void OnExpandCollapse()
+        OnCommand<&CBaseTemplateDlg::OnOptions>(ID_OPTIONS_PROGRAM),                  // void OnOptions()
+        OnCommand<&CBaseTemplateDlg::OnOptions>(ID_TRAY_OPTIONS),                     // void OnOptions()
+        OnOutsideCommand<&OutsideCalls::requestAFeature>(ID_OPTIONS_REQUEST_FEATURE), // void ()
+        OnCommand<&CBaseTemplateDlg::OnRoomSocial>(ID_ROOMS_SOCIAL),                  // void OnRoomSocial()
+        OnCommand<&CBaseTemplateDlg::OnRoomGameSite>(ID_ROOMS_PUBLISHER),             // void OnRoomGameSite()
+        OnCommand<&CBaseTemplateDlg::OnAppAbout>(ID_HELP_ABOUT),                      // void OnAppAbout()
+        OnOutsideCommand<&OutsideCalls::forum>(ID_HELP_WEBSITE),                      // void ()
+        OnOutsideCommand<&OutsideCalls::helpFile>(ID_HELP_INSTRUCTIONS),              // void ()
+        OnCommand<&CBaseTemplateDlg::OnBugReport>(ID_HELP_BUG_REPORT),                // void OnBugReport()
+        OnCommand<&CBaseTemplateDlg::OnRestore>(ID_TRAY_RESTORE),                     // void OnRestore()
+        OnWmClose<&CBaseTemplateDlg::OnClose>(),                                      // void OnClose()
+        OnCommand<&CBaseTemplateDlg::OnExpandCollapse>(IDC_COLLAPSE), // void OnExpandCollapse()
         OnMessage<&CBaseTemplateDlg::OnTrayNotify>(
             WM_TRAYNOTIFY), // bool (WPARAM icon, LPARAM mouse, LRESULT&)
         OnMessage<&CBaseTemplateDlg::OnShowRunningCopy>(
@@ -75,12 +59,12 @@ void CBaseTemplateDlg::OnOptions()
 
 void CBaseTemplateDlg::OnRoomSocial()
 {
-    OpenWebPage(web_pages::kRoomSocial);
+    Outside.openWebPage(web_pages::kRoomSocial);
 }
 
 void CBaseTemplateDlg::OnRoomGameSite()
 {
-    OpenWebPage(web_pages::kRoomPublisher);
+    Outside.openWebPage(web_pages::kRoomPublisher);
 }
 
 void CBaseTemplateDlg::OnAppAbout()
@@ -92,7 +76,7 @@ void CBaseTemplateDlg::OnAppAbout()
 void CBaseTemplateDlg::OnBugReport()
 {
     char sourceTag[] = "hlpmenu";
-    BugReport(sourceTag, Screen.gameWindow); // null until a game window was found
+    Outside.bugReport(sourceTag, Screen.gameWindow); // null until a game window was found
 }
 
 bool CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage, LRESULT& result)

@@ -5,6 +5,7 @@
 
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
+#include "app/tray_icon.h"
 #include "imaging/geometry.h"
 #include "screen/mouse_input.h"
 #include "screen/screen_state.h"
@@ -85,7 +86,7 @@ void CBaseTemplateDlg::OnMinimizeToTrayTimer()
 {
     KillTimer(IDT_MINIMIZE_TO_TRAY);
     ShowWindow(GetSafeHwnd(), SW_HIDE);
-    Shell_NotifyIconA(NIM_ADD, &TrayIconData);
+    AddTrayIcon(TrayIconData);
 }
 
 void CBaseTemplateDlg::OnHintWaitTimer()

@@ -18,6 +18,11 @@ TrayRequest TrayRequestFor(WPARAM iconId, LPARAM mouseMessage)
     }
 }
 
+void AddTrayIcon(NOTIFYICONDATAA& icon)
+{
+    NotifyTray(NIM_ADD, &icon);
+}
+
 void RemoveTrayIcon(NOTIFYICONDATAA& icon)
 {
     NotifyTray(NIM_DELETE, &icon);

@@ -24,6 +24,8 @@ enum class TrayRequest {
 // What the notification `mouseMessage` from tray icon `iconId` asks for; only icon 1 is ours.
 [[nodiscard]] TrayRequest TrayRequestFor(WPARAM iconId, LPARAM mouseMessage);
 
+// Adds the icon to the tray.
+void AddTrayIcon(NOTIFYICONDATAA& icon);
 // Removes the icon; harmless when it is not there.
 void RemoveTrayIcon(NOTIFYICONDATAA& icon);
 // Restores the minimised window and removes the icon; with `bringToFront` the window also

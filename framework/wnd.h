@@ -38,8 +38,9 @@ class CWnd : public CCmdTarget {
     [[nodiscard]] HWND GetDlgItem(int controlId) const;
     [[nodiscard]] DWORD GetStyle() const;
     BOOL ModifyStyle(DWORD remove, DWORD add);
-    UINT_PTR SetTimer(UINT_PTR timerId, UINT elapseMs);
-    BOOL KillTimer(UINT_PTR timerId);
+    // Virtual so that a test can watch which timers a window arms, and with what period.
+    virtual UINT_PTR SetTimer(UINT_PTR timerId, UINT elapseMs);
+    virtual BOOL KillTimer(UINT_PTR timerId);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // While one lives, the next top-level window that this thread creates is attached to

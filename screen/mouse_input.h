@@ -5,6 +5,11 @@
 
 #include "imaging/win_types.h"
 
+// Where each synthesised mouse input goes: SendInput, unless a test watches the inputs (and
+// passes them on). Not reset: a test's watcher holds it for its own lifetime.
+using MouseInputSink = void (*)(INPUT& input);
+extern MouseInputSink SendMouse;
+
 // Turns window point *point of window into a screen point, in place.
 void ToScreenPoint(HWND window, POINT* point);
 

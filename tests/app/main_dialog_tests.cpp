@@ -1,6 +1,6 @@
 // The main dialog under Wine: start-up, the timer loop with real timers, the steps that need
 // no located game, and the user override with real mouse input.
-#include "app/main_dialog.h"
+#include "main_dialog_under_test.h"
 #include "app/tray_icon.h"
 #include "app/state/app_state.h"
 #include "app/state/settings_file.h"
@@ -28,58 +28,6 @@ using testing_support::PumpUntil;
 using testing_support::TestWindow;
 
 namespace {
-
-// The main dialog with a script that runs inside its modal loop, after OnInitDialog.
-class MainDialog : public ScriptRunner<CBaseTemplateDlg> {
-  public:
-    void RunScript(std::function<void(MainDialog&)> body)
-    {
-        script = [body = std::move(body)](ScriptRunner<CBaseTemplateDlg>& runner) {
-            auto& self = static_cast<MainDialog&>(runner);
-            body(self);
-            self.EndDialog(IDCANCEL);
-        };
-        DoModal();
-    }
-
-    // Lets the tests drive the timer branches and read the private rules.
-    using CBaseTemplateDlg::OnTimer;
-    [[nodiscard]] HWND Window() const { return GetSafeHwnd(); }
-    [[nodiscard]] const std::string& Text(UINT slot) const { return Texts[slot]; }
-    [[nodiscard]] bool TimerArmed(UINT_PTR id)
-    {
-        // KillTimer tells whether the timer existed; put it back when it did.
-        if (!KillTimer(id))
-            return false;
-        SetTimer(id, 100000);
-        return true;
-    }
-};
-
-// A setting written into the settings file beside the test for one test, removed after.
-class ScopedSetting {
-  public:
-    ScopedSetting(const char* section, const char* key, const char* value) : section_(section), key_(key)
-    {
-        WritePrivateProfileStringA(section, key, value, IniPath().c_str());
-    }
-    ~ScopedSetting() { WritePrivateProfileStringA(section_, key_, nullptr, IniPath().c_str()); }
-    ScopedSetting(const ScopedSetting&) = delete;
-    ScopedSetting& operator=(const ScopedSetting&) = delete;
-
-  private:
-    static std::string IniPath() { return GetModuleDirectory() + "\\Corvanti.ini"; }
-    const char* section_;
-    const char* key_;
-};
-
-class MainDialogTest : public testing::Test {
-  protected:
-    // No worker runs between tests: each dialog's engine joined its own. No window of an
-    // earlier test is remembered as the game.
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-};
 
 RECT ClientRectOf(HWND child, HWND parent)
 {
@@ -313,29 +261,6 @@ TEST_F(MainDialogTest, PlayHintWhoseStartFailsLeavesNoOneShotBehind)
     });
 }
 
-// A game screen the reader recognises, in a titled window the window search takes.
-struct ShownGame {
-    TemplateScene scene;
-    bool shown = false; // the screen showed the scene before the dialog opened over its corner
-
-    ShownGame()
-    {
-        // Right of the main dialog, which stands at the screen's top-left corner.
-        shown = scene.Show({{IDB_PINK_PANEL, POINT{420, 300}}});
-        SetWindowTextA(scene.window(), "Match three - Chromium");
-    }
-    // Runs location passes until two in a row find the game area: each pass searches one
-    // region, and after a find the passes keep to the region around it.
-    [[nodiscard]] static bool Locate(MainDialog& d)
-    {
-        d.KillTimer(IDT_MONITOR);
-        int found = 0;
-        for (int pass = 0; pass < 15 && found < 2; ++pass)
-            found = d.Screen.Locate() ? found + 1 : 0;
-        return found == 2;
-    }
-};
-
 TEST_F(MainDialogTest, StartingAutoPlayArmsItsTimersAndStoppingEndsThem)
 {
     const struct {
@@ -351,7 +276,7 @@ TEST_F(MainDialogTest, StartingAutoPlayArmsItsTimersAndStoppingEndsThem)
         ASSERT_TRUE(game.shown);
         MainDialog dialog;
         dialog.RunScript([&](MainDialog& d) {
-            ASSERT_TRUE(ShownGame::Locate(d)) << c.why;
+            ASSERT_TRUE(LocateTheGame(d)) << c.why;
             // A play-time limit that has run out before.
             PlayTime = 2;
             AlwaysPlayAgain = false;

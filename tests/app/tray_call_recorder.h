@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/tray_icon.h"
+#include "tests/support/scoped_value.h"
 
 #include <vector>
 
@@ -16,14 +17,7 @@ struct TrayCall {
 // While it lives, every tray add or delete is recorded in `calls` instead of reaching the shell.
 class TrayCallRecorder {
   public:
-    TrayCallRecorder() : saved_(NotifyTray)
-    {
-        Calls().clear();
-        NotifyTray = &Record;
-    }
-    ~TrayCallRecorder() { NotifyTray = saved_; }
-    TrayCallRecorder(const TrayCallRecorder&) = delete;
-    TrayCallRecorder& operator=(const TrayCallRecorder&) = delete;
+    TrayCallRecorder() { Calls().clear(); }
 
     static std::vector<TrayCall>& Calls()
     {
@@ -37,7 +31,7 @@ class TrayCallRecorder {
         Calls().push_back({message, data});
         return TRUE;
     }
-    TrayNotifier saved_;
+    ScopedValue<TrayNotifier> replaced_{NotifyTray, &Record};
 };
 
 } // namespace testing_support

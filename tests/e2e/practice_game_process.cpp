@@ -1,5 +1,6 @@
 #include "practice_game_process.h"
 
+#include "tests/practice-game/practice_layout.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,13 @@ std::string NewStateFile()
 
 } // namespace
 
-PracticeGameProcess::PracticeGameProcess(std::uint32_t seed, int moves, POINT at, SIZE view)
+PracticeGameProcess::PracticeGameProcess(std::uint32_t seed, int moves, POINT at, SIZE view, int popUps)
     : stateFile_(NewStateFile()),
       process_(ProgramFolder() + "PracticeGame.exe",
-               "--seed " + std::to_string(seed) + " --moves " + std::to_string(moves) + " --state \"" +
-                   stateFile_ + "\" --at " + std::to_string(at.x) + " " + std::to_string(at.y) + " --view " +
-                   std::to_string(view.cx) + " " + std::to_string(view.cy))
+               "--seed " + std::to_string(seed) + " --moves " + std::to_string(moves) + " --popups " +
+                   std::to_string(popUps) + " --state \"" + stateFile_ + "\" --at " + std::to_string(at.x) +
+                   " " + std::to_string(at.y) + " --view " + std::to_string(view.cx) + " " +
+                   std::to_string(view.cy))
 {
     top_ = process_.WaitForWindow("Chrome_WidgetWin_1", 15000);
     if (top_ != nullptr)
@@ -43,15 +45,47 @@ PracticeGameProcess::~PracticeGameProcess()
     DeleteFileA(stateFile_.c_str());
 }
 
+namespace {
+
+// How long a read waits for the file while the game replaces it.
+constexpr DWORD kReplacedFileMs = 2000;
+
+// The state file's lines as (key, rest of the line) pairs, in order. While the game replaces
+// the file a read can find none: the read is tried again for a short while.
+std::vector<std::pair<std::string, std::string>> StateLines(const std::string& path)
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    testing_support::PumpUntil(
+        [&] {
+            std::ifstream file(path);
+            for (std::string line; std::getline(file, line);) {
+                const std::size_t space = line.find(' ');
+                if (space != std::string::npos)
+                    lines.emplace_back(line.substr(0, space), line.substr(space + 1));
+            }
+            return !lines.empty();
+        },
+        kReplacedFileMs);
+    return lines;
+}
+
+} // namespace
+
 std::map<std::string, std::string> PracticeGameProcess::State() const
 {
     std::map<std::string, std::string> state;
-    std::ifstream file(stateFile_);
-    std::string key;
-    std::string value;
-    while (file >> key >> value)
+    for (auto& [key, value] : StateLines(stateFile_))
         state[key] = value;
     return state;
+}
+
+std::vector<std::string> PracticeGameProcess::Records(const std::string& key) const
+{
+    std::vector<std::string> records;
+    for (auto& [name, value] : StateLines(stateFile_))
+        if (name == key)
+            records.push_back(value);
+    return records;
 }
 
 int PracticeGameProcess::StateNumber(const std::string& key) const
@@ -79,6 +113,28 @@ bool PracticeGameProcess::WaitUntilShown(DWORD timeoutMs) const
                    shown->second == std::to_string(view.right) + "x" + std::to_string(view.bottom);
         },
         timeoutMs);
+}
+
+bool PracticeGameProcess::Reload()
+{
+    const int reloads = StateNumber("reloads");
+    // The toolbar's reload button, in the game window's client area.
+    const RECT& button = practice_layout::kReloadButton;
+    const LPARAM at = MAKELPARAM((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    PostMessageA(top_, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(top_, WM_LBUTTONUP, 0, at);
+    return WaitForState(
+        [&](const std::map<std::string, std::string>& state) {
+            const auto found = state.find("reloads");
+            return found != state.end() && std::atoi(found->second.c_str()) > reloads;
+        },
+        testing_support::kDeadlineMs);
+}
+
+bool PracticeGameProcess::Close(DWORD timeoutMs)
+{
+    PostMessageA(top_, WM_CLOSE, 0, 0);
+    return process_.WaitForExit(timeoutMs);
 }
 
 POINT PracticeGameProcess::WindowPointOfView(POINT viewPoint) const

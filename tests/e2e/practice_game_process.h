@@ -12,11 +12,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class PracticeGameProcess {
   public:
-    // The game window's top-left goes to `at` on the screen; its page view starts at `view`.
-    PracticeGameProcess(std::uint32_t seed, int moves, POINT at = {0, 0}, SIZE view = {848, 600});
+    // The game window's top-left goes to `at` on the screen; its page view starts at `view`;
+    // `popUps` pop-ups come between a level's end and its "next" screen.
+    PracticeGameProcess(std::uint32_t seed, int moves, POINT at = {0, 0}, SIZE view = {848, 600},
+                        int popUps = 4);
     ~PracticeGameProcess();
     PracticeGameProcess(const PracticeGameProcess&) = delete;
     PracticeGameProcess& operator=(const PracticeGameProcess&) = delete;
@@ -26,10 +29,13 @@ class PracticeGameProcess {
     [[nodiscard]] HWND top() const { return top_; }
     [[nodiscard]] HWND view() const { return view_; }
 
-    // The last state the game wrote: "games", "swaps", "rejected", "presses", "selected",
-    // "moves_left", "screen", "board", "shown"; empty when there is none yet.
+    // The last state the game wrote, each line's first word the key and the rest its value
+    // (see PracticeSession::StateText, and "shown"); a key written on several lines keeps
+    // its last value. Empty when there is none yet.
     [[nodiscard]] std::map<std::string, std::string> State() const;
     [[nodiscard]] int StateNumber(const std::string& key) const; // -1 when missing
+    // Every value of a key written on several lines ("click", "swap"), in order.
+    [[nodiscard]] std::vector<std::string> Records(const std::string& key) const;
     // Dispatches this thread's messages until `done` holds for the state, or `timeoutMs` passes.
     [[nodiscard]] bool
     WaitForState(const std::function<bool(const std::map<std::string, std::string>&)>& done,
@@ -38,6 +44,13 @@ class PracticeGameProcess {
     // Waits until the game says that the screen shows its latest picture, at the page view's
     // present size; false after the deadline.
     [[nodiscard]] bool WaitUntilShown(DWORD timeoutMs = testing_support::kDeadlineMs) const;
+
+    // Presses the toolbar's reload button: the run starts again with the next seed. False
+    // when the game did not say so before the deadline.
+    [[nodiscard]] bool Reload();
+    // Closes the game window, as a person closes the browser; false when the program did not
+    // end within `timeoutMs`.
+    [[nodiscard]] bool Close(DWORD timeoutMs = testing_support::kDeadlineMs);
 
     // A point of the page view in window coordinates of the game window (from the top-left
     // of its GetWindowRect), as the screen reader measures.

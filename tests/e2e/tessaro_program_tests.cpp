@@ -1,56 +1,19 @@
 // Tessaro.exe and the practice game as a person runs them: what the dialog shows, read from
 // the screen's pixels, and its buttons pressed with real mouse input.
 #include "child_process.h"
+#include "dialog_face.h"
 #include "practice_game_process.h"
 
 #include "app/skin_dialog.h"
-#include "imaging/gdi_handles.h"
-#include "resources/resource_ids.h"
 #include "screen/mouse_input.h"
-#include "tests/app/pixels.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <map>
-#include <memory>
 #include <string>
 
-using testing_support::Canvas;
-using testing_support::CountDifferences;
-using testing_support::PumpUntil;
-using testing_support::ResourcePicture;
-
 namespace {
-
-// The game needs the whole screen's width, and the reader sees only a game window that lies
-// wholly on the screen: the dialog goes to the bottom-right corner, beside the board.
-// False when it did not get there.
-[[nodiscard]] bool MoveToBottomRight(HWND dialog)
-{
-    RECT dialogRect{};
-    GetWindowRect(dialog, &dialogRect);
-    const int left = GetSystemMetrics(SM_CXSCREEN) - (dialogRect.right - dialogRect.left);
-    const int top = GetSystemMetrics(SM_CYSCREEN) - (dialogRect.bottom - dialogRect.top);
-    if (!SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
-        return false;
-    return PumpUntil([&] {
-        GetWindowRect(dialog, &dialogRect);
-        return dialogRect.left == left && dialogRect.top == top;
-    });
-}
-
-// A button of the dialog, inside and away from its edges, in the dialog's window coordinates.
-RECT PressRect(HWND dialog, int buttonId)
-{
-    RECT dialogRect{};
-    RECT button{};
-    GetWindowRect(dialog, &dialogRect);
-    GetWindowRect(GetDlgItem(dialog, buttonId), &button);
-    return RECT{button.left - dialogRect.left + 4, button.top - dialogRect.top + 4,
-                button.right - dialogRect.left - 4, button.bottom - dialogRect.top - 4};
-}
 
 TEST(TessaroProgram, PlayHintPressedWithRealInputPlaysASwapInThePracticeGame)
 {
@@ -85,113 +48,6 @@ TEST(TessaroProgram, PlayHintPressedWithRealInputPlaysASwapInThePracticeGame)
     PostMessageA(dialog, WM_CLOSE, 0, 0);
     EXPECT_TRUE(tessaro.WaitForExit(10000));
 }
-
-// A text slot of the main dialog as the user must see it: where it lies in a client area of
-// width w and height h, and the colour of its text.
-struct TextSlot {
-    const char* name;
-    int left, top, right, bottom; // offsets from 0, w or h as the slot's table gives them
-    bool leftFromWidth, rightFromWidth;
-    COLORREF colour;
-    [[nodiscard]] RECT In(SIZE client) const
-    {
-        return RECT{left + (leftFromWidth ? client.cx : 0), client.cy + top,
-                    right + (rightFromWidth ? client.cx : 0), client.cy + bottom};
-    }
-};
-// Status: left 9, top H-19, right W-75, bottom H-2, white. Games: W-218, H-138, W-116, H-125, black.
-constexpr TextSlot kStatusSlot{"status", 9, -19, -75, -2, false, true, RGB(255, 255, 255)};
-constexpr TextSlot kGamesSlot{"games", -218, -138, -116, -125, true, true, RGB(0, 0, 0)};
-
-// The main dialog's client area of `client` size as the program must paint it with `text` in
-// `slot`: the skin at the top-left, and the text over it in Arial of 10 points (13 pixels
-// high), transparent, one line from the slot's top-left, in the slot's colour.
-std::unique_ptr<Canvas> SlotPicture(SIZE client, const TextSlot& slot, const std::string& text)
-{
-    const ResourcePicture skin(IDB_SKIN);
-    auto picture = std::make_unique<Canvas>(client);
-    BitBlt(picture->Dc(), 0, 0, client.cx, client.cy, skin.Dc(), 0, 0, SRCCOPY);
-    const imaging_gdi::UniqueFont font(CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
-                                                   0, PROOF_QUALITY, 0, "Arial"));
-    const imaging_gdi::Selection selected(picture->Dc(), font.Get());
-    SetBkMode(picture->Dc(), TRANSPARENT);
-    SetTextColor(picture->Dc(), slot.colour);
-    RECT rect = slot.In(client);
-    DrawTextA(picture->Dc(), text.c_str(), -1, &rect, DT_SINGLELINE);
-    return picture;
-}
-
-// How many pixels of `slot` differ between two pictures of the client area.
-int SlotDifferences(HDC a, HDC b, SIZE client, const TextSlot& slot)
-{
-    const RECT r = slot.In(client);
-    return CountDifferences(a, r.left, r.top, b, r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
-// The main dialog's client area as the screen shows it.
-class DialogFace {
-  public:
-    explicit DialogFace(HWND dialog) : dialog_(dialog)
-    {
-        RECT client{};
-        GetClientRect(dialog, &client);
-        size_ = SIZE{client.right, client.bottom};
-    }
-    [[nodiscard]] SIZE Size() const { return size_; }
-
-    // How many pixels of the slot differ between the screen now and the slot showing `text`.
-    [[nodiscard]] int DifferencesFrom(const TextSlot& slot, const std::string& text) const
-    {
-        const auto expected = SlotPicture(size_, slot, text);
-        Canvas shown(size_);
-        POINT origin{0, 0};
-        ClientToScreen(dialog_, &origin);
-        const imaging_gdi::ScreenDc screen;
-        BitBlt(shown.Dc(), 0, 0, size_.cx, size_.cy, screen.Get(), origin.x, origin.y, SRCCOPY);
-        return SlotDifferences(shown.Dc(), expected->Dc(), size_, slot);
-    }
-
-    // Polls the screen until the slot shows one of `texts` exactly, or the deadline passes;
-    // the text shown, or empty.
-    [[nodiscard]] std::string WaitForText(const TextSlot& slot, std::initializer_list<std::string> texts,
-                                          DWORD timeoutMs) const
-    {
-        std::string shown;
-        DWORD raisedAt = GetTickCount() - kRaiseEveryMs;
-        PumpUntil(
-            [&] {
-                for (const std::string& text : texts) {
-                    if (DifferencesFrom(slot, text) == 0) {
-                        shown = text;
-                        return true;
-                    }
-                }
-                if (GetTickCount() - raisedAt >= kRaiseEveryMs) {
-                    RaiseAboveTheGame();
-                    raisedAt = GetTickCount();
-                }
-                return false;
-            },
-            timeoutMs);
-        return shown;
-    }
-
-  private:
-    // The dialog is topmost (the program's default setting), but without a window manager Wine
-    // leaves an activated window stacked above it on the screen: the test restacks it, as a
-    // window manager keeps a topmost window in front. The game's page under the dialog's
-    // corner holds nothing the reader looks for.
-    void RaiseAboveTheGame() const
-    {
-        constexpr UINT kKeep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-        SetWindowPos(dialog_, HWND_NOTOPMOST, 0, 0, 0, 0, kKeep);
-        SetWindowPos(dialog_, HWND_TOPMOST, 0, 0, 0, 0, kKeep);
-    }
-    static constexpr DWORD kRaiseEveryMs = 1000;
-
-    HWND dialog_;
-    SIZE size_{};
-};
 
 // The expected pictures tell the texts apart and differ from the bare skin, so a blank slot or
 // another text can never pass for the one awaited.

@@ -27,6 +27,8 @@ std::optional<PracticeOptions> ParsePracticeOptions(const std::vector<std::strin
             options.seed = static_cast<std::uint32_t>(a);
         } else if (name == "--moves" && value(a, 1, 999)) {
             options.moves = static_cast<int>(a);
+        } else if (name == "--popups" && value(a, 0, 24)) {
+            options.popUps = static_cast<int>(a);
         } else if (name == "--state" && i + 1 < args.size()) {
             options.stateFile = args[++i];
         } else if (name == "--at" && value(a, -10000, 10000) && value(b, -10000, 10000)) {

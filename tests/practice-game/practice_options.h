@@ -1,7 +1,8 @@
 // The practice game's command line:
-//   PracticeGame.exe [--seed N] [--moves N] [--state FILE] [--at X Y] [--view W H]
-// --seed: the first game's board (default 1); --moves: swaps per game (default 20, at least
-// 1); --state: a file rewritten after every change with what happened (see StateText);
+//   PracticeGame.exe [--seed N] [--moves N] [--popups N] [--state FILE] [--at X Y] [--view W H]
+// --seed: the first level's board (default 1); --moves: swaps per level (default 20, at least
+// 1); --popups: pop-up screens between a level's end and its "next" screen (default 4, 0 to
+// 24); --state: a file rewritten after every change with what happened (see StateText);
 // --at: the window's top-left screen point (default 0 0); --view: the page view's size at the
 // start (default 848 600, the size the screen reader brings a browser's view to).
 #pragma once
@@ -14,6 +15,7 @@
 struct PracticeOptions {
     std::uint32_t seed = 1;
     int moves = 20;
+    int popUps = 4;
     std::string stateFile;
     int left = 0;
     int top = 0;

@@ -1,11 +1,11 @@
 #include "practice_page.h"
 
 #include "practice_layout.h"
-#include "screen/board_reading.h"
+#include "resources/template_ids.h"
 #include "screen/glyph_table.h"
+#include "tests/screen/glyph_art.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 
 namespace {
@@ -13,18 +13,14 @@ namespace {
 constexpr COLORREF kPageBackground = 0x3C2814; // dark blue: near no colour the reader counts
 constexpr COLORREF kSquareLight = 0x461E28;    // the board's checker
 constexpr COLORREF kSquareDark = 0x552632;
+constexpr COLORREF kPanel = 0x6E2D46;      // a pop-up's panel
+constexpr COLORREF kButtonFace = 0x8C5A3C; // the face of a pop-up's button
+constexpr COLORREF kOrange = 0x0096FF;     // the marker's orange mark
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kDigitColour = 0xFEFEFE;
-
-struct PieceLook {
-    COLORREF colour;
-    int pixels;
-};
-// Each colour's reference colour and plain-piece count of the board reading.
-constexpr PieceLook kPieces[PracticeBoard::kColours] = {
-    {0x0000FF, 431}, {0x01B02E, 426}, {0xFFA22D, 310}, {0x00EBFD, 302}, {0x0D8BFF, 554}, {0xFF22DB, 296},
-};
+// How far a pop-up's panel reaches beyond its pieces.
+constexpr LONG kPanelMargin = 14;
 
 std::uint32_t PixelOf(COLORREF colour)
 {
@@ -39,97 +35,75 @@ PagePicture Blank(SIZE size, COLORREF colour)
     return page;
 }
 
-// Fills the rectangle (exclusive right and bottom), clipped to the page.
-void Fill(PagePicture& page, RECT rect, COLORREF colour)
+void Put(PagePicture& page, LONG x, LONG y, COLORREF colour)
 {
-    const std::uint32_t pixel = PixelOf(colour);
-    for (LONG y = std::max<LONG>(rect.top, 0); y < std::min<LONG>(rect.bottom, page.height); ++y)
-        for (LONG x = std::max<LONG>(rect.left, 0); x < std::min<LONG>(rect.right, page.width); ++x)
-            page.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width) +
-                        static_cast<std::size_t>(x)] = pixel;
+    if (x >= 0 && y >= 0 && x < page.width && y < page.height)
+        page.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width) +
+                    static_cast<std::size_t>(x)] = PixelOf(colour);
 }
 
-// A round piece of exactly `pixels` pixels in the cell's box: the box's pixels nearest the
-// centre, so the reader's count in that box is exact.
-void PaintPiece(PagePicture& page, POINT centre, PieceLook look)
+// Fills the rectangle, right and bottom included, clipped to the page.
+void Fill(PagePicture& page, RECT rect, COLORREF colour)
 {
-    const RECT box = CellBoxAround(centre);
-    std::vector<POINT> points;
-    for (LONG y = box.top; y <= box.bottom; ++y)
-        for (LONG x = box.left; x <= box.right; ++x)
-            points.push_back({x, y});
-    auto distance = [centre](POINT p) {
-        return (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y);
-    };
-    std::stable_sort(points.begin(), points.end(),
-                     [&](POINT a, POINT b) { return distance(a) < distance(b); });
-    for (int i = 0; i < look.pixels && i < static_cast<int>(points.size()); ++i) {
-        const POINT p = points[static_cast<std::size_t>(i)];
-        Fill(page, {p.x, p.y, p.x + 1, p.y + 1}, look.colour);
+    for (LONG y = rect.top; y <= rect.bottom; ++y)
+        for (LONG x = rect.left; x <= rect.right; ++x)
+            Put(page, x, y, colour);
+}
+
+RECT Offset(RECT rect, POINT by)
+{
+    return {rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
+}
+
+RECT Union(RECT a, RECT b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// Sets `drawn` in the lettering of `section` on black in `area` (inclusive): the glyphs stand
+// on one baseline two rows above the area's bottom (its last row is not read), from two
+// columns in, each glyph's left border column on the previous glyph's right one.
+void PaintWords(PagePicture& page, int section, std::string_view drawn, RECT area, COLORREF colour)
+{
+    Fill(page, area, kBlack);
+    const LONG baseline = area.bottom - 2;
+    LONG left = area.left + 2;
+    for (const GlyphArt& glyph : WordGlyphs(section, drawn)) {
+        const LONG top = baseline - static_cast<LONG>(glyph.size()) + 1;
+        for (std::size_t row = 0; row < glyph.size(); ++row)
+            for (std::size_t column = 0; column < glyph[row].size(); ++column)
+                if (glyph[row][column] == '#')
+                    Put(page, left + static_cast<LONG>(column), top + static_cast<LONG>(row), colour);
+        left += static_cast<LONG>(glyph[0].size()) - 1;
     }
 }
 
 // A frame one pixel wide just inside the cell's square, clear of the areas the reader counts.
 void PaintSelection(PagePicture& page, POINT centre)
 {
-    const RECT outer{centre.x - 34, centre.y - 30, centre.x + 35, centre.y + 31};
-    Fill(page, {outer.left, outer.top, outer.right, outer.top + 1}, kWhite);
-    Fill(page, {outer.left, outer.bottom - 1, outer.right, outer.bottom}, kWhite);
-    Fill(page, {outer.left, outer.top, outer.left + 1, outer.bottom}, kWhite);
-    Fill(page, {outer.right - 1, outer.top, outer.right, outer.bottom}, kWhite);
+    const RECT outer{centre.x - 34, centre.y - 30, centre.x + 34, centre.y + 30};
+    Fill(page, {outer.left, outer.top, outer.right, outer.top}, kWhite);
+    Fill(page, {outer.left, outer.bottom, outer.right, outer.bottom}, kWhite);
+    Fill(page, {outer.left, outer.top, outer.left, outer.bottom}, kWhite);
+    Fill(page, {outer.right, outer.top, outer.right, outer.bottom}, kWhite);
 }
 
-// The picture of the first entry of `section` for `character`, as rows of '#' (ink) and '.'.
-std::vector<std::string> GlyphRows(int section, char character)
+// Where a cell's look differs from every other cell's, board after board.
+std::uint32_t CellLookSeed(std::uint32_t lookSeed, int index)
 {
-    const std::span<const std::int32_t> table = BuiltInGlyphTable();
-    std::size_t i = 0;
-    while (i + 2 < table.size()) {
-        const bool wanted = table[i] == section;
-        i += GlyphSectionHeaderWords;
-        while (i < table.size() && table[i] != GlyphSectionEndMark) {
-            std::vector<std::string> rows;
-            std::string row;
-            bool ink = false;
-            for (; table[i] >= 0; ++i) {
-                if (table[i] == 0) {
-                    rows.push_back(row);
-                    row.clear();
-                    ink = false;
-                    continue;
-                }
-                row.append(static_cast<std::size_t>(table[i]), ink ? '#' : '.');
-                ink = !ink;
-            }
-            if (wanted && CharacterOfCode(table[i]) == character)
-                return rows;
-            ++i;
-        }
-        ++i;
-    }
-    return {};
+    return lookSeed * 2654435761u + static_cast<std::uint32_t>(index) * 40503u + 1u;
 }
 
-// Draws `text` in the lettering of `section` with its bottom row on `bottomLeft.y`; each
-// glyph's left border column lies on the previous glyph's right one, so neighbours stand one
-// background column apart, as the reader separates them.
-void PaintWord(PagePicture& page, int section, const std::string& text, POINT bottomLeft, COLORREF colour)
+TemplatePaste HouseIcon(SIZE size)
 {
-    LONG left = bottomLeft.x;
-    for (const char character : text) {
-        const std::vector<std::string> rows = GlyphRows(section, character);
-        if (rows.empty())
-            continue;
-        const LONG top = bottomLeft.y - static_cast<LONG>(rows.size()) + 1;
-        for (std::size_t y = 0; y < rows.size(); ++y)
-            for (std::size_t x = 0; x < rows[y].size(); ++x)
-                if (rows[y][x] == '#')
-                    Fill(page,
-                         {left + static_cast<LONG>(x), top + static_cast<LONG>(y),
-                          left + static_cast<LONG>(x) + 1, top + static_cast<LONG>(y) + 1},
-                         colour);
-        left += static_cast<LONG>(rows[0].size()) - 1;
-    }
+    return {IDB_HOUSE_ICON,
+            {size.cx + practice_layout::kHouseIconFromTopRight.x, practice_layout::kHouseIconFromTopRight.y}};
+}
+
+POINT Centre(RECT rect)
+{
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
 } // namespace
@@ -139,47 +113,108 @@ COLORREF ColourOfPixel(std::uint32_t pixel)
     return (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
 }
 
-COLORREF PieceColour(int colour)
+void PaintCell(PagePicture& page, POINT centre, const std::vector<CellPaint>& paints)
 {
-    return kPieces[colour - 1].colour;
+    using practice_layout::kCellHalfHeight;
+    using practice_layout::kCellHalfWidth;
+    // Which pixels of the cell's square a paint has taken, by offset from the centre.
+    std::vector<bool> taken(static_cast<std::size_t>((2 * kCellHalfWidth + 1) * (2 * kCellHalfHeight + 1)));
+    for (const CellPaint& paint : paints) {
+        int left = paint.count;
+        for (const POINT offset : ArrangementOrder(paint.area, paint.arrangement)) {
+            if (left == 0)
+                break;
+            const auto slot = static_cast<std::size_t>(
+                (offset.y + kCellHalfHeight) * (2 * kCellHalfWidth + 1) + offset.x + kCellHalfWidth);
+            if (taken[slot])
+                continue;
+            taken[slot] = true;
+            Put(page, centre.x + offset.x, centre.y + offset.y, paint.colour);
+            --left;
+        }
+    }
 }
 
-int PiecePixels(int colour)
+PagePicture PaintSquare(const mainType& cell, std::uint32_t lookSeed)
 {
-    return kPieces[colour - 1].pixels;
+    using namespace practice_layout;
+    PagePicture page = Blank({2 * kSquarePictureCentre.x, 2 * kSquarePictureCentre.y}, kPageBackground);
+    const POINT centre = kSquarePictureCentre;
+    Fill(page,
+         {centre.x - kCellHalfWidth, centre.y - kCellHalfHeight, centre.x + kCellHalfWidth,
+          centre.y + kCellHalfHeight},
+         kSquareLight);
+    PaintCell(page, centre, CellLook(cell, lookSeed));
+    return page;
 }
 
-PagePicture PaintBoardPage(const PracticeBoard& board, int movesLeft, int selected, SIZE size, POINT anchor)
+ScreenPicture PaintBoardScreen(const PracticeBoard& board, int movesLeft, int selected, bool endGameButton,
+                               std::uint32_t lookSeed, SIZE size)
 {
-    PagePicture page = Blank(size, kPageBackground);
+    using namespace practice_layout;
+    ScreenPicture screen{Blank(size, kPageBackground), {}};
+    PagePicture& page = screen.page;
+    const POINT anchor = kBoardAnchor;
     for (int index = 0; index < PracticeBoard::kCells; ++index) {
+        if (board.IsHole(index))
+            continue; // outside the level's shape: the page shows through
         const int row = index / PracticeBoard::kSide;
         const int column = index % PracticeBoard::kSide;
         const POINT centre = CellCentre(anchor, row, column);
-        Fill(page, {centre.x - 35, centre.y - 31, centre.x + 36, centre.y + 32},
+        Fill(page,
+             {centre.x - kCellHalfWidth, centre.y - kCellHalfHeight, centre.x + kCellHalfWidth,
+              centre.y + kCellHalfHeight},
              (row + column) % 2 == 0 ? kSquareLight : kSquareDark);
-    }
-    for (int index = 0; index < PracticeBoard::kCells; ++index) {
-        const POINT centre = CellCentre(anchor, index / PracticeBoard::kSide, index % PracticeBoard::kSide);
-        const int colour = board.ColourAt(index);
-        if (colour >= 1 && colour <= PracticeBoard::kColours)
-            PaintPiece(page, centre, kPieces[colour - 1]);
+        PaintCell(page, centre, CellLook(board.CellAt(index), CellLookSeed(lookSeed, index)));
         if (index == selected)
             PaintSelection(page, centre);
     }
-    // The moves-left number on black, inside the area the reader reads it from.
-    Fill(page, {anchor.x - 4, anchor.y - 564, anchor.x + 70, anchor.y - 534}, kBlack);
-    PaintWord(page, GlyphSectionDigits, std::to_string(movesLeft), {anchor.x + 1, anchor.y - 541},
-              kDigitColour);
-    return page;
+    // The moves-left number on black, inside the area it is read from.
+    const RECT number = Offset(kMovesLeftArea, anchor);
+    Fill(page, {number.left - 3, number.top - 3, number.right + 6, number.bottom + 4}, kBlack);
+    PaintWords(page, GlyphSectionDigits, std::to_string(movesLeft), number, kDigitColour);
+    if (endGameButton) {
+        // The same bar and words as the end-game pop-up, on a button over the board.
+        const PopUpWords& words = *FindPopUpLayout(PracticeScreen::EndGame)->words;
+        const POINT bar{anchor.x + kBoardEndGameBar.x, anchor.y + kBoardEndGameBar.y};
+        Fill(page, Offset(kBoardEndGameButton, anchor), kBlack);
+        PaintWords(page, words.section, words.wordings.front(), Offset(words.fromHit, bar), words.colour);
+        screen.templates.push_back({IDB_END_GAME_BAR, bar});
+    }
+    screen.templates.push_back({IDB_BOARD_SYMBOL, anchor});
+    screen.templates.push_back(HouseIcon(size));
+    return screen;
 }
 
-PagePicture PaintEndPage(SIZE size, POINT mark)
+ScreenPicture PaintPopUpScreen(const PopUpLayout& layout, std::size_t templateVariant,
+                               std::size_t wordingVariant, SIZE size)
 {
-    PagePicture page = Blank(size, kPageBackground);
-    const RECT& button = practice_layout::kNextButtonFromMark;
-    Fill(page, {mark.x + button.left, mark.y + button.top, mark.x + button.right, mark.y + button.bottom},
-         kBlack);
-    PaintWord(page, GlyphSectionNext, "nxt", {mark.x + 20, mark.y + 7}, kWhite);
-    return page;
+    ScreenPicture screen{Blank(size, kPageBackground), {}};
+    PagePicture& page = screen.page;
+    const POINT hit = layout.hit;
+    RECT panel{hit.x - 20, hit.y - 20, hit.x + 20, hit.y + 20};
+    const bool hasButton = layout.buttonFromHit.right >= layout.buttonFromHit.left;
+    const RECT button = Offset(layout.buttonFromHit, hit);
+    if (hasButton)
+        panel = Union(panel, button);
+    if (layout.words)
+        panel = Union(panel, Offset(layout.words->fromHit, hit));
+    Fill(page,
+         {panel.left - kPanelMargin, panel.top - kPanelMargin, panel.right + kPanelMargin,
+          panel.bottom + kPanelMargin},
+         kPanel);
+    if (hasButton)
+        Fill(page, button, kButtonFace);
+    if (layout.words) {
+        const PopUpWords& words = *layout.words;
+        PaintWords(page, words.section, words.wordings[wordingVariant % words.wordings.size()],
+                   Offset(words.fromHit, hit), words.colour);
+    }
+    if (layout.orangeBeside)
+        Fill(page, {hit.x + 21, hit.y + 14, hit.x + 28, hit.y + 20}, kOrange);
+    screen.templates.push_back({layout.templates[templateVariant % layout.templates.size()], hit});
+    if (!layout.buttons.empty())
+        screen.templates.push_back({layout.buttons[templateVariant % layout.buttons.size()], Centre(button)});
+    screen.templates.push_back(HouseIcon(size));
+    return screen;
 }

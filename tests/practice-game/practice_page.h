@@ -1,14 +1,17 @@
-// The practice game's page drawn into a plain picture: the board screen (cells painted with
-// the colour counts the board reading recognises, the moves-left number in our digit
-// lettering) and the end screen's "Next" button. The template marks are pasted by the window
-// on top, from the program's bitmap resources.
+// The practice game's page drawn into a plain picture: the board screen (cells in their looks,
+// the moves-left number in our digit lettering, the end-game button after the last move) and
+// the pop-up screens (panels, words in our lettering, button faces). The template pictures are
+// pasted by the window on top, from the program's bitmap resources: the page lists them.
 #pragma once
 
 #include "practice_board.h"
+#include "practice_cells.h"
+#include "practice_screens.h"
 
 #include "imaging/win_types.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // 32-bit pixels 0x00RRGGBB, rows top-down: the layout of a top-down 32-bit DIB.
@@ -27,14 +30,30 @@ struct PagePicture {
 // The COLORREF (0x00BBGGRR) a page pixel shows.
 [[nodiscard]] COLORREF ColourOfPixel(std::uint32_t pixel);
 
-// The reference colour the board reading counts for piece colour 1 to 6, and how many pixels
-// of it a plain piece shows in the 25 x 25 box round the cell's centre.
-[[nodiscard]] COLORREF PieceColour(int colour);
-[[nodiscard]] int PiecePixels(int colour);
+// A template resource pasted with its centre on a page point.
+struct TemplatePaste {
+    WORD id = 0;
+    POINT centre{};
+};
 
-// The board with each cell at the reading's geometry from `anchor`, the moves-left number
-// left of the top row and, when `selected` is a cell index, a frame round that cell.
-[[nodiscard]] PagePicture PaintBoardPage(const PracticeBoard& board, int movesLeft, int selected, SIZE size,
-                                         POINT anchor);
-// The end screen: plain background and the black "Next" button right of `mark`.
-[[nodiscard]] PagePicture PaintEndPage(SIZE size, POINT mark);
+struct ScreenPicture {
+    PagePicture page;
+    std::vector<TemplatePaste> templates; // pasted in order, over the page
+};
+
+// Draws the cell's paints round `centre`: each takes the first free pixels of its order.
+void PaintCell(PagePicture& page, POINT centre, const std::vector<CellPaint>& paints);
+
+// One square of the board alone, holding `cell` in the look of `lookSeed`, with its centre at
+// kSquarePictureCentre: for looking at one look at a time.
+inline constexpr POINT kSquarePictureCentre{40, 35};
+[[nodiscard]] PagePicture PaintSquare(const mainType& cell, std::uint32_t lookSeed);
+
+// The board screen: each square of the level's shape with its content in a look chosen from
+// `lookSeed` and the square's index, the moves-left number, a frame round `selected` (a cell
+// index, or -1), and with `endGameButton` the board's end-game button.
+[[nodiscard]] ScreenPicture PaintBoardScreen(const PracticeBoard& board, int movesLeft, int selected,
+                                             bool endGameButton, std::uint32_t lookSeed, SIZE size);
+// A pop-up screen with its `templateVariant`-th template and `wordingVariant`-th wording.
+[[nodiscard]] ScreenPicture PaintPopUpScreen(const PopUpLayout& layout, std::size_t templateVariant,
+                                             std::size_t wordingVariant, SIZE size);

@@ -17,6 +17,9 @@ constexpr char kTopClass[] = "Chrome_WidgetWin_1";
 constexpr char kViewClass[] = "Chrome_RenderWidgetHostHWND";
 constexpr DWORD kTopStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr UINT_PTR kShownTimer = 1;
+constexpr UINT_PTR kMarkerTimer = 2;
+// How long the marker screen stays before the game goes on by itself.
+constexpr UINT kMarkerMs = 2500;
 constexpr int kReplaceAttempts = 400;
 constexpr DWORD kReplaceRetryMs = 5;
 constexpr UINT kShownCheckMs = 15;
@@ -73,7 +76,7 @@ void WriteWholeFile(const std::string& path, const std::string& text)
 } // namespace
 
 PracticeWindow::PracticeWindow(const PracticeOptions& options)
-    : options_(options), session_(options.seed, options.moves)
+    : options_(options), session_(options.seed, options.moves, options.popUps)
 {
 }
 
@@ -137,6 +140,8 @@ LRESULT CALLBACK PracticeWindow::WindowProc(HWND window, UINT message, WPARAM wP
     case WM_TIMER:
         if (self != nullptr && wParam == kShownTimer)
             self->CheckShown();
+        if (self != nullptr && wParam == kMarkerTimer)
+            self->MoveOnByItself();
         return 0;
     case WM_SIZE:
         // The page view fills the window below the toolbar, as a browser's does.
@@ -147,6 +152,8 @@ LRESULT CALLBACK PracticeWindow::WindowProc(HWND window, UINT message, WPARAM wP
     case WM_LBUTTONDOWN:
         if (self != nullptr && isView)
             self->Press({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        else if (self != nullptr)
+            self->PressToolbar({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
     case WM_DESTROY:
         if (self != nullptr && !isView) {
@@ -161,14 +168,19 @@ LRESULT CALLBACK PracticeWindow::WindowProc(HWND window, UINT message, WPARAM wP
 
 void PracticeWindow::PaintToolbar(HDC dc) const
 {
-    // A plain browser toolbar: grey strip with a white address field.
+    // A plain browser toolbar: grey strip with a reload button and a white address field.
     RECT client{};
     GetClientRect(top_, &client);
     const RECT strip{0, 0, client.right, practice_layout::kToolbarHeight};
     SetDCBrushColor(dc, RGB(222, 225, 230));
     FillRect(dc, &strip, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    const RECT address{90, 8, client.right - 60, practice_layout::kToolbarHeight - 8};
+    const RECT& reload = practice_layout::kReloadButton;
+    SetDCBrushColor(dc, RGB(160, 165, 175));
+    FillRect(dc, &reload, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    const RECT face{reload.left + 6, reload.top + 6, reload.right - 6, reload.bottom - 6};
     SetDCBrushColor(dc, RGB(255, 255, 255));
+    FillRect(dc, &face, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    const RECT address{90, 8, client.right - 60, practice_layout::kToolbarHeight - 8};
     FillRect(dc, &address, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
@@ -179,30 +191,40 @@ void PracticeWindow::PaintView(HDC dc) const
     const SIZE size{client.right, client.bottom};
     if (size.cx <= 0 || size.cy <= 0)
         return;
-    if (session_.screen() == PracticeSession::Screen::Board) {
-        ShowPicture(dc, PaintBoardPage(session_.board(), session_.movesLeft(), session_.selected(), size,
-                                       practice_layout::kBoardAnchor));
-        PasteTemplate(dc, IDB_BOARD_SYMBOL, practice_layout::kBoardAnchor);
-    } else {
-        ShowPicture(dc, PaintEndPage(size, practice_layout::kNextMark));
-        PasteTemplate(dc, IDB_NEXT_STRIPES, practice_layout::kNextMark);
-    }
-    const POINT house = practice_layout::kHouseIconFromTopRight;
-    PasteTemplate(dc, IDB_HOUSE_ICON, {size.cx + house.x, house.y});
+    const ScreenPicture screen = session_.Paint(size);
+    ShowPicture(dc, screen.page);
+    for (const TemplatePaste& paste : screen.templates)
+        PasteTemplate(dc, paste.id, paste.centre);
 }
 
 void PracticeWindow::Press(POINT viewPoint)
 {
-    if (session_.screen() == PracticeSession::Screen::Board) {
-        session_.PressCell(CellAtPoint(practice_layout::kBoardAnchor, viewPoint));
-    } else {
-        const POINT mark = practice_layout::kNextMark;
-        const RECT& button = practice_layout::kNextButtonFromMark;
-        const RECT onPage{mark.x + button.left, mark.y + button.top, mark.x + button.right,
-                          mark.y + button.bottom};
-        if (PtInRect(&onPage, viewPoint))
-            session_.PressNext();
-    }
+    const PracticeScreen before = session_.screen();
+    session_.Press(viewPoint);
+    ShowChange(before);
+}
+
+void PracticeWindow::PressToolbar(POINT clientPoint)
+{
+    if (!PtInRect(&practice_layout::kReloadButton, clientPoint))
+        return;
+    const PracticeScreen before = session_.screen();
+    session_.Reload();
+    ShowChange(before);
+}
+
+void PracticeWindow::MoveOnByItself()
+{
+    KillTimer(top_, kMarkerTimer);
+    const PracticeScreen before = session_.screen();
+    session_.MoveOnByItself();
+    ShowChange(before);
+}
+
+void PracticeWindow::ShowChange(PracticeScreen before)
+{
+    if (session_.screen() != before && session_.MovesOnByItself())
+        SetTimer(top_, kMarkerTimer, kMarkerMs, nullptr);
     InvalidateRect(view_, nullptr, FALSE);
     UpdateWindow(view_);
     Publish();

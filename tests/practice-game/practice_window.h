@@ -27,6 +27,12 @@ class PracticeWindow {
     void PaintToolbar(HDC dc) const;
     void PaintView(HDC dc) const;
     void Press(POINT viewPoint);
+    // A press in the toolbar: its reload button reloads the page.
+    void PressToolbar(POINT clientPoint);
+    void MoveOnByItself();
+    // Shows the session's new state, and times a screen that goes on by itself from when it
+    // comes (`before` is the screen that showed until then).
+    void ShowChange(PracticeScreen before);
     // The title and the state file tell an observer what happened, and whether the screen
     // shows the latest picture yet, so an observer reads the screen only then.
     void Publish() const;

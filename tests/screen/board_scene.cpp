@@ -74,21 +74,29 @@ void FillArea(CxImage& picture, RECT area, COLORREF colour, int count, int& next
 
 } // namespace
 
-void PaintBoardScene(CxImage& picture, SIZE size, POINT anchor)
+void PaintBackground(CxImage& picture, SIZE size)
 {
     picture.Create(static_cast<DWORD>(size.cx), static_cast<DWORD>(size.cy), 24, 0);
     for (LONG y = 0; y < size.cy; ++y)
         for (LONG x = 0; x < size.cx; ++x)
             picture.SetPixelColor(x, y, kBoardBackground);
-    for (int index = 0; index < Board::kCells; ++index) {
-        const POINT centre = CellCentre(anchor, index / Board::kSide, index % Board::kSide);
-        int boxNext = 0;
-        int stripNext = 0;
-        for (const CellPaint& paint : FixtureKindAt(index).paints) {
-            if (paint.strip)
-                FillArea(picture, EdgeStripBeside(centre), paint.colour, paint.count, stripNext);
-            else
-                FillArea(picture, CellBoxAround(centre), paint.colour, paint.count, boxNext);
-        }
+}
+
+void PaintCell(CxImage& picture, POINT centre, const std::vector<CellPaint>& paints)
+{
+    int boxNext = 0;
+    int stripNext = 0;
+    for (const CellPaint& paint : paints) {
+        if (paint.strip)
+            FillArea(picture, EdgeStripBeside(centre), paint.colour, paint.count, stripNext);
+        else
+            FillArea(picture, CellBoxAround(centre), paint.colour, paint.count, boxNext);
     }
+}
+
+void PaintBoardScene(CxImage& picture, SIZE size, POINT anchor)
+{
+    PaintBackground(picture, size);
+    for (int index = 0; index < Board::kCells; ++index)
+        PaintCell(picture, CellCentre(anchor, index / Board::kSide, index % Board::kSide), FixtureKindAt(index).paints);
 }

@@ -37,3 +37,8 @@ inline constexpr COLORREF kBoardBackground = 0x808080;
 // A 24-bit picture of `size` on the neutral background with the fixture board whose anchor is
 // `anchor` (window coordinates = picture coordinates).
 void PaintBoardScene(CxImage& picture, SIZE size, POINT anchor);
+
+// A 24-bit picture of `size` on the neutral background.
+void PaintBackground(CxImage& picture, SIZE size);
+// Paints one cell centred on `centre` of the picture.
+void PaintCell(CxImage& picture, POINT centre, const std::vector<CellPaint>& paints);

@@ -1,6 +1,7 @@
 #include "app/state/app_state.h"
 #include "click_recorder.h"
 #include "imaging/geometry.h"
+#include "input_recorder.h"
 #include "screen/game_screen.h"
 #include "screen/mouse_input.h"
 #include "screen/screen_state.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,10 +48,7 @@ class PlayClicksTest : public ::testing::Test {
         SetForegroundWindow(browser.top());
         ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == browser.top(); }));
     }
-    void TearDown() override
-    {
-        ResetProcessState();
-    }
+    void TearDown() override { ResetProcessState(); }
 
     static void FoundMoveAgo(DWORD ms)
     {
@@ -324,6 +323,94 @@ TEST_F(PlayClicksTest, AWindowKeptOnTopOverTheBoardGetsNoClickAndTheGameGetsThem
     ASSERT_EQ(presses.size(), 2u);
     EXPECT_TRUE(Within(presses[0], {147, 197, 153, 203}));
     EXPECT_TRUE(Within(presses[1], {147, 247, 153, 253}));
+}
+
+// The waits of one click, read from the inputs sent: the move onto the target, the press, the
+// release and the move back.
+struct ClickWaits {
+    double afterMove;    // move to press
+    double held;         // press to release
+    double beforeReturn; // release to the move back
+};
+
+std::vector<ClickWaits> ClickWaitsOf(const std::vector<testing_support::SentInput>& inputs)
+{
+    std::vector<ClickWaits> waits;
+    for (std::size_t i = 1; i + 2 < inputs.size(); ++i) {
+        if ((inputs[i].mouse.dwFlags & MOUSEEVENTF_LEFTDOWN) == 0)
+            continue;
+        waits.push_back({inputs[i].precise - inputs[i - 1].precise, inputs[i + 1].precise - inputs[i].precise,
+                         inputs[i + 2].precise - inputs[i + 1].precise});
+    }
+    return waits;
+}
+
+// A button is pressed right after the move and the cursor goes back 20 ms after the release;
+// a move's cell is pressed 150 ms after the move and the cursor goes back 100 ms after the
+// release. The button is held 8 to 15 ms. Each wait is at least its length, and the shortest
+// of five is not much longer (a busy machine may stretch some).
+TEST_F(PlayClicksTest, ClicksArePacedAroundThePressAndTheRelease)
+{
+    struct Case {
+        const char* why;
+        ActionCode action;
+        double afterMove, beforeReturn;
+    };
+    constexpr double kSlack = 25;
+    SetMove({150, 200}, {-1, -1});
+    for (const Case& c : {Case{"a button", 5, 0, 20}, Case{"a move's cell", ActionMove, 150, 100}}) {
+        const testing_support::MouseInputRecorder recorder;
+        for (int round = 0; round < 5; ++round)
+            EXPECT_TRUE(screen.PlayClicks({c.action}));
+        const std::vector<ClickWaits> waits = ClickWaitsOf(testing_support::MouseInputRecorder::Inputs());
+        ASSERT_EQ(waits.size(), 5u) << c.why;
+        double shortestAfterMove = 1e9, shortestBeforeReturn = 1e9;
+        for (const ClickWaits& w : waits) {
+            EXPECT_GE(w.afterMove, c.afterMove) << c.why;
+            EXPECT_GE(w.held, 8) << c.why;
+            EXPECT_GE(w.beforeReturn, c.beforeReturn) << c.why;
+            shortestAfterMove = std::min(shortestAfterMove, w.afterMove);
+            shortestBeforeReturn = std::min(shortestBeforeReturn, w.beforeReturn);
+        }
+        EXPECT_LT(shortestAfterMove, c.afterMove + kSlack) << c.why;
+        EXPECT_LT(shortestBeforeReturn, c.beforeReturn + kSlack) << c.why;
+        (void)Presses(5);
+        ClearPresses();
+    }
+}
+
+// A move found 999 or 1000 ms ago is not clicked yet, one found 1001 ms ago is. The age is
+// set from the tick at the start of a millisecond; a call whose decision may have fallen into
+// the next millisecond is tried again.
+TEST_F(PlayClicksTest, AMoveIsPlayedNoSoonerThan1001MsAfterItWasFound)
+{
+    struct Case {
+        DWORD age;
+        bool clicked;
+    };
+    SetMove({150, 200}, {-1, -1});
+    for (const Case& c : {Case{999, false}, Case{1000, false}, Case{1001, true}}) {
+        const testing_support::MouseInputRecorder recorder;
+        auto& inputs = testing_support::MouseInputRecorder::Inputs();
+        bool decided = false;
+        for (int attempt = 0; attempt < 100 && !decided; ++attempt) {
+            inputs.clear();
+            const DWORD before = GetTickCount();
+            DWORD start = GetTickCount();
+            while (start == before)
+                start = GetTickCount();
+            FoundMoveAgo(c.age);
+            if (MoveFoundTime.load() != start - c.age)
+                continue; // the tick moved on while the age was set
+            EXPECT_TRUE(screen.PlayClicks({ActionMove}));
+            const DWORD decidedAt = inputs.empty() ? GetTickCount() : inputs.front().tick;
+            decided = decidedAt == start;
+        }
+        ASSERT_TRUE(decided) << c.age;
+        EXPECT_EQ(!inputs.empty(), c.clicked) << c.age << " ms";
+        (void)Presses(c.clicked ? 1 : 0);
+        ClearPresses();
+    }
 }
 
 } // namespace

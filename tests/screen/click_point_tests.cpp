@@ -61,15 +61,26 @@ TEST(PhysicalMouseButton, SwappedButtonsTradeLeftAndRightButKeepTheMiddle)
     }
 }
 
+// dx = trunc(65535.0 / (screen width - 1) x x), in double precision.
 TEST(AbsoluteMouseCoordinate, ScalesThePixelOntoTheFullInputRangeAndTruncates)
 {
     struct Case {
         int v, size;
         LONG expected;
+        const char* why;
     };
-    for (const Case& c : {Case{0, 1024, 0}, Case{1023, 1024, 65535}, Case{512, 1024, 32799}, Case{1, 768, 85},
-                          Case{767, 768, 65535}, Case{-25, 1024, -1601}}) {
-        EXPECT_EQ(AbsoluteMouseCoordinate(c.v, c.size), c.expected) << c.v << " of " << c.size;
+    for (const Case& c : {
+             Case{0, 1024, 0, "the first pixel is 0"},
+             Case{1023, 1024, 65535, "the last pixel is 65535: the scale is over width - 1"},
+             Case{767, 768, 65535, "the last row is 65535"},
+             Case{1, 1024, 64, "64.06"},
+             Case{512, 1024, 32799, "32799.53 is truncated, not rounded"},
+             Case{2, 768, 170, "170.89 is truncated, not rounded"},
+             Case{384, 768, 32810, "32810.22"},
+             Case{-25, 1024, -1601, "-1601.54 is truncated toward zero"},
+         }) {
+        EXPECT_EQ(AbsoluteMouseCoordinate(c.v, c.size), c.expected)
+            << c.v << " of " << c.size << ": " << c.why;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using GlyphArt = std::vector<std::string>;
@@ -37,3 +38,9 @@ struct TableSection {
 [[nodiscard]] const TableSection& BuiltInSection(int id);
 // The first entry of the section for `character`.
 [[nodiscard]] const TableEntry& FirstEntryFor(int section, char character);
+
+// The glyphs of `letters` from `section`: the n-th time a letter occurs it takes the n-th entry
+// for it (round again when the section has fewer), as the table lists a word's glyphs in order.
+// '*' stands for a letter the section has no glyph for (a shape that matches nothing), ' ' for
+// a word gap.
+[[nodiscard]] std::vector<GlyphArt> WordGlyphs(int section, std::string_view letters);

@@ -1,4 +1,5 @@
 #include "click_recorder.h"
+#include "input_recorder.h"
 #include "screen/mouse_input.h"
 #include "tests/support/mouse_input.h"
 #include "tests/support/test_window.h"
@@ -70,6 +71,24 @@ TEST(MoveMouseTo, LandsOnTheExactScreenPixel)
         MoveMouseTo(target.x, target.y);
         EXPECT_TRUE(SamePoint(CursorPos(), target)) << target.x << "," << target.y;
     }
+}
+
+// One absolute move: flags MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE (0x8001), no mouse data,
+// and the pixel over width - 1 (height - 1) of 65535, truncated: on the tests' 1024 x 768
+// screen (512, 384) is 65535.0 / 1023 x 512 = 32799.53 and 65535.0 / 767 x 384 = 32810.22.
+TEST(MoveMouseTo, SendsOneAbsoluteMoveScaledOverTheScreen)
+{
+    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+    ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    const testing_support::MouseInputRecorder recorder;
+    MoveMouseTo(512, 384);
+    const auto& inputs = testing_support::MouseInputRecorder::Inputs();
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_EQ(inputs[0].mouse.dwFlags, 0x8001u);
+    EXPECT_EQ(inputs[0].mouse.mouseData, 0u);
+    EXPECT_EQ(inputs[0].mouse.dx, 32799);
+    EXPECT_EQ(inputs[0].mouse.dy, 32810);
+    EXPECT_TRUE(SamePoint(CursorPos(), {512, 384}));
 }
 
 // Clicks are counted where the browser's page view receives them.

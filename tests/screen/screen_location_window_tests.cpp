@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -104,8 +105,9 @@ TEST_F(ScreenTestsFixture, TheMarkerBarNeedsOrangeBesideIt)
 
     const POINT right{700, 300};
     const POINT rightHit = TemplateHit(IDB_MARKER_BAR_TALL, right);
-    ASSERT_TRUE(scene.Show({{IDB_MARKER_BAR_TALL, right}}, {{{rightHit.x + 20, rightHit.y + 12, rightHit.x + 31, rightHit.y + 29},
-                                                 kOrange}}));
+    ASSERT_TRUE(
+        scene.Show({{IDB_MARKER_BAR_TALL, right}},
+                   {{{rightHit.x + 20, rightHit.y + 12, rightHit.x + 31, rightHit.y + 29}, kOrange}}));
     EXPECT_EQ(Find(), 11);
     EXPECT_EQ(MarkerOnLeft, 0) << "hit in the right two thirds";
 }
@@ -116,8 +118,9 @@ TEST_F(ScreenTestsFixture, AFailedConfirmationEndsTheRow)
 {
     const POINT tall{500, 300};
     const POINT tallHit = TemplateHit(IDB_MARKER_BAR_TALL, tall);
-    ASSERT_TRUE(scene.Show({{IDB_MARKER_BAR, {100, 100}}, {IDB_MARKER_BAR_TALL, tall}, {IDB_PINK_PANEL, {300, 500}}},
-               {{{tallHit.x + 20, tallHit.y + 12, tallHit.x + 31, tallHit.y + 29}, kOrange}}));
+    ASSERT_TRUE(
+        scene.Show({{IDB_MARKER_BAR, {100, 100}}, {IDB_MARKER_BAR_TALL, tall}, {IDB_PINK_PANEL, {300, 500}}},
+                   {{{tallHit.x + 20, tallHit.y + 12, tallHit.x + 31, tallHit.y + 29}, kOrange}}));
     EXPECT_EQ(Find(), 1);
     EXPECT_EQ(MarkerOnLeft, 0);
 }
@@ -125,7 +128,8 @@ TEST_F(ScreenTestsFixture, AFailedConfirmationEndsTheRow)
 // The first row that passes decides, whatever else the screen shows.
 TEST_F(ScreenTestsFixture, EarlierRowsWin)
 {
-    ASSERT_TRUE(scene.Show({{IDB_YELLOW_BAR, {100, 100}}, {IDB_WOODEN_CORNER, {400, 400}}, {IDB_LILAC_PANEL, {600, 100}}}));
+    ASSERT_TRUE(scene.Show(
+        {{IDB_YELLOW_BAR, {100, 100}}, {IDB_WOODEN_CORNER, {400, 400}}, {IDB_LILAC_PANEL, {600, 100}}}));
     EXPECT_EQ(Find(), 2);
     ASSERT_TRUE(scene.Show({{IDB_YELLOW_BAR, {100, 100}}, {IDB_WOODEN_CORNER, {400, 400}}}));
     EXPECT_EQ(Find(), 9);
@@ -274,22 +278,142 @@ TEST_F(LocatePass, AChromePageViewIsBroughtTo848By600)
     struct Case {
         SIZE view;
         SIZE growth;
+        std::uint8_t houseIconSeen = 1;
     };
-    for (const Case& c : {Case{{848, 600}, {0, 0}}, Case{{848, 500}, {5, 100}}, Case{{900, 600}, {-52, 0}}}) {
+    for (const Case& c : {Case{{848, 600}, {0, 0}}, Case{{848, 500}, {5, 100}}, Case{{900, 600}, {-52, 0}},
+                          Case{{848, 500}, {0, 0}, 0}}) {
         ResetProcessState();
         const RECT outer{20, 20, 20 + c.view.cx + 40, 20 + c.view.cy + 100};
         TestWindow browser("Chrome_WidgetWin_1", outer);
-        TestWindow page("Chrome_RenderWidgetHostHWND", {20, 80, 20 + c.view.cx, 80 + c.view.cy}, browser.handle());
+        TestWindow page("Chrome_RenderWidgetHostHWND", {20, 80, 20 + c.view.cx, 80 + c.view.cy},
+                        browser.handle());
         RememberedGameWindow = browser.handle();
         LastGameWindow = browser.handle(); // not new: no zoom reset in the way
-        HouseIconFound = 1;                // the previous pass saw the page's house icon
+        HouseIconFound = c.houseIconSeen;  // the previous pass saw the page's house icon
 
         (void)screen.Locate();
         RECT now{};
         GetWindowRect(browser.handle(), &now);
-        EXPECT_EQ(now.right - now.left, outer.right - outer.left + c.growth.cx) << c.view.cx << "x" << c.view.cy;
-        EXPECT_EQ(now.bottom - now.top, outer.bottom - outer.top + c.growth.cy) << c.view.cx << "x" << c.view.cy;
+        EXPECT_EQ(now.right - now.left, outer.right - outer.left + c.growth.cx)
+            << c.view.cx << "x" << c.view.cy << ", house icon " << int{c.houseIconSeen};
+        EXPECT_EQ(now.bottom - now.top, outer.bottom - outer.top + c.growth.cy)
+            << c.view.cx << "x" << c.view.cy << ", house icon " << int{c.houseIconSeen};
         EXPECT_EQ(now.left, outer.left) << "the window stays where it is";
+    }
+}
+
+// An Edge window's core view is brought to 848 pixels wide and to 520 pixels below the house
+// icon seen in the previous pass.
+TEST_F(LocatePass, AnEdgeCoreViewIsBroughtTo520PixelsBelowTheHouseIcon)
+{
+    struct Case {
+        LONG coreHeight;
+        SIZE growth;
+    };
+    // The window at (20, 20), its core view from 60 pixels below its top; the house icon 100
+    // pixels below the window's top: 40 below the core's, so the core is to be 560 high.
+    for (const Case& c : {Case{400, {5, 160}}, Case{560, {0, 0}}}) {
+        ResetProcessState();
+        const RECT outer{20, 20, 20 + 880, 20 + 60 + c.coreHeight + 40};
+        TestWindow browser("ApplicationFrameWindow", outer);
+        TestWindow core("Windows.UI.Core.CoreWindow", {0, 60, 848, 60 + c.coreHeight}, browser.handle());
+        SetWindowTextA(core.handle(), "Game page - Microsoft Edge");
+        RememberedGameWindow = browser.handle();
+        LastGameWindow = browser.handle();
+        HouseIconFound = 1;
+        HouseIconHit = {850, 100};
+
+        (void)screen.Locate();
+        RECT now{};
+        GetWindowRect(browser.handle(), &now);
+        EXPECT_EQ(now.right - now.left, outer.right - outer.left + c.growth.cx) << c.coreHeight;
+        EXPECT_EQ(now.bottom - now.top, outer.bottom - outer.top + c.growth.cy) << c.coreHeight;
+    }
+}
+
+// The pass that resets a new window's zoom does not resize it: the next one does.
+TEST_F(LocatePass, TheZoomResetAndTheResizeTakeTwoPasses)
+{
+    const RECT outer{20, 20, 20 + 888, 20 + 600};
+    TestWindow browser("Chrome_WidgetWin_1", outer);
+    TestWindow page("Chrome_RenderWidgetHostHWND", {0, 100, 848, 600}, browser.handle());
+    RememberedGameWindow = browser.handle();
+    SetForegroundWindow(browser.handle());
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == browser.handle(); }));
+    (void)screen.Locate(); // a new window
+    ASSERT_EQ(NewWindowPending, 1);
+
+    NewWindowTick = GetTickCount() - 3000;
+    HouseIconFound = 1;
+    (void)screen.Locate();
+    EXPECT_EQ(NewWindowPending, 0) << "the zoom was reset";
+    RECT now{};
+    GetWindowRect(browser.handle(), &now);
+    EXPECT_EQ(now.bottom - now.top, 600) << "not resized in the same pass";
+
+    HouseIconFound = 1;
+    (void)screen.Locate();
+    GetWindowRect(browser.handle(), &now);
+    EXPECT_EQ(now.bottom - now.top, 600 + 100) << "resized in the next";
+    testing_support::PumpPending(); // the zoom keys
+}
+
+// A pass that finds the game window resized, or another window, searches the cycle again
+// instead of the surroundings of the last hit.
+TEST_F(LocatePass, ASizeChangeOrANewWindowSendsTheSearchBackToTheCycle)
+{
+    const auto locateTwice = [&] {
+        int found = 0;
+        for (int pass = 0; pass < 10 && found < 2; ++pass)
+            found = screen.Locate() ? found + 1 : 0;
+        return found == 2 && SearchPhase == 7;
+    };
+    ASSERT_TRUE(scene.Show({{IDB_PINK_PANEL, {300, 250}}}));
+    ASSERT_TRUE(locateTwice());
+    TemplateScene another; // of the same size
+    ASSERT_TRUE(another.Show({{IDB_PINK_PANEL, {300, 250}}}));
+    RememberedGameWindow = another.window();
+    (void)screen.Locate();
+    EXPECT_EQ(SearchPhase, 1) << "another window";
+
+    ASSERT_TRUE(locateTwice());
+    SetWindowPos(another.window(), nullptr, 0, 0, TemplateScene::kSize.cx, TemplateScene::kSize.cy - 1,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    (void)screen.Locate();
+    EXPECT_EQ(SearchPhase, 1) << "resized";
+}
+
+// The house icon at the window's right edge: found within 30 per channel, with up to 15 % of
+// its 23 x 23 pixels missing (79 of 529).
+TEST_F(LocatePass, TheHouseIconIsFoundWithin30AndWithA15PercentShareMissing)
+{
+    struct Case {
+        int deviation, missing;
+        bool found;
+    };
+    const POINT at{TemplateScene::kSize.cx - 40, 120};
+    for (const Case& c : {Case{30, 0, true}, Case{31, 0, false}, Case{0, 79, true}, Case{0, 80, false}}) {
+        Restart();
+        ASSERT_TRUE(scene.Show({{988, at, c.deviation, c.missing}}));
+        (void)screen.Locate();
+        EXPECT_EQ(HouseIconFound, c.found ? 1 : 0) << c.deviation << " off, " << c.missing << " missing";
+    }
+}
+
+// MarkerOnLeft: the marker bar's hit lies left of a third of the window's width (860 / 3 = 286).
+TEST_F(LocatePass, TheMarkerIsOnTheLeftWhenItsHitLiesInTheLeftThird)
+{
+    for (const LONG hitX : {285, 286}) {
+        Restart();
+        const POINT at{hitX - 3, 250}; // the 7-pixel bar's centre column is its fourth
+        const POINT hit = TemplateHit(IDB_MARKER_BAR, at);
+        ASSERT_EQ(hit.x, hitX);
+        ASSERT_TRUE(scene.Show({{IDB_MARKER_BAR, at}},
+                               {{{hit.x + 20, hit.y + 12, hit.x + 31, hit.y + 29}, 0x0096FF}}));
+        for (int pass = 0; pass < 7 && ScreenKind != 11; ++pass)
+            (void)screen.Locate();
+        ASSERT_EQ(ScreenKind, 11);
+        EXPECT_EQ(MarkerOnLeft, hitX < 286 ? 1 : 0) << hitX;
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr COLORREF kSceneColour = RGB(15, 25, 60);
@@ -62,7 +64,8 @@ TEST_F(ScreenWords, TheActionButtonIsPicturedEveryTime)
     EXPECT_NE(ButtonSnapshots[0].GetSafeHandle(), first);
 }
 
-// The board's own end-game button: its template in the end-game area and its words.
+// The board's own end-game button: either of its templates in the end-game area, within 10
+// per channel, and its words.
 TEST_F(ScreenWords, TheBoardsEndGameButtonNeedsItsWords)
 {
     const POINT anchor{40, 600};
@@ -72,16 +75,23 @@ TEST_F(ScreenWords, TheBoardsEndGameButtonNeedsItsWords)
     // board, and from then on only the symbol's surroundings. Found together, the button
     // with its words would be taken for the end-game screen, which is tested first.
     const POINT buttonAt{anchor.x + 440, anchor.y - 140};
-    const POINT hit = TemplateHit(IDB_END_GAME_BAR, buttonAt);
-    for (const char* drawn : {"ed game", "ed gam"}) {
-        const bool accepted = std::string_view(drawn) == "ed game";
+    struct Case {
+        WORD id;
+        int deviation;
+        const char* drawn;
+        bool accepted;
+    };
+    for (const Case& c :
+         {Case{182, 0, "ed game", true}, Case{182, 0, "ed gam", false}, Case{183, 0, "ed game", true},
+          Case{182, 10, "ed game", true}, Case{183, 11, "ed game", false}}) {
         Restart();
         PaintBoardScene(backdrop, TemplateScene::kSize, anchor);
-        PaintTestWords(backdrop, EndGameTextTest.reading, hit, drawn);
-        ASSERT_TRUE(scene.Show({symbol, {IDB_END_GAME_BAR, buttonAt}}, {}, &backdrop));
-        EXPECT_EQ(AnalyseLocated(), accepted ? ".......X......." : "...............") << drawn;
-        ASSERT_EQ(ScreenKind, kBoardScreenKind);
-        if (accepted) {
+        PaintTestWords(backdrop, EndGameTextTest.reading, TemplateHit(c.id, buttonAt), c.drawn);
+        ASSERT_TRUE(scene.Show({symbol, {c.id, buttonAt, c.deviation}}, {}, &backdrop));
+        const std::string why = std::to_string(c.id) + " " + std::to_string(c.deviation) + " off, " + c.drawn;
+        EXPECT_EQ(AnalyseLocated(), c.accepted ? ".......X......." : "...............") << why;
+        ASSERT_EQ(ScreenKind, kBoardScreenKind) << why;
+        if (c.accepted) {
             EXPECT_EQ(screen.ButtonRects[7].left, endGameArea.left);
             EXPECT_EQ(screen.ButtonRects[7].top, endGameArea.top);
             EXPECT_EQ(screen.ButtonRects[7].right, endGameArea.right);

@@ -11,7 +11,9 @@
 
 struct PastedTemplate {
     WORD id;
-    POINT topLeft; // window point of the template's top-left pixel
+    POINT topLeft;     // window point of the template's top-left pixel
+    int deviation = 0; // every channel of every pixel this far off the template's own
+    int missing = 0;   // the first pixels, row by row from the top, far off the template's own
 };
 
 struct ColourPatch {
@@ -31,8 +33,8 @@ class TemplateScene {
     // Paints the pieces (replacing earlier ones), waits until the screen shows the whole new
     // scene and captures the window for the reader; false when the screen never showed it.
     // A backdrop, when given, is drawn first in place of the plain background.
-    [[nodiscard]] bool Show(const std::vector<PastedTemplate>& templates, const std::vector<ColourPatch>& patches = {},
-              const CxImage* backdrop = nullptr);
+    [[nodiscard]] bool Show(const std::vector<PastedTemplate>& templates,
+                            const std::vector<ColourPatch>& patches = {}, const CxImage* backdrop = nullptr);
     [[nodiscard]] HWND window() const { return window_.handle(); }
     static constexpr SIZE kSize{860, 640};
 

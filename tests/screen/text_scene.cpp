@@ -7,31 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
-
-std::vector<GlyphArt> WordGlyphs(int section, std::string_view letters)
-{
-    const int rows = static_cast<int>(BuiltInSection(section).entries.front().art.size());
-    const auto& entries = BuiltInSection(section).entries;
-    std::map<char, std::size_t> seen;
-    std::vector<GlyphArt> glyphs;
-    for (const char letter : letters) {
-        if (letter == '*') {
-            glyphs.push_back(UnknownLetterArt(std::max(5, rows * 2 / 3), 5));
-        } else if (letter == ' ') {
-            glyphs.push_back(GlyphArt(1, std::string(5, '.')));
-        } else {
-            std::vector<const GlyphArt*> shapes;
-            for (const TableEntry& entry : entries)
-                if (entry.character == letter)
-                    shapes.push_back(&entry.art);
-            if (shapes.empty())
-                std::abort(); // a word of letters the section lacks is a broken test
-            glyphs.push_back(*shapes[seen[letter]++ % shapes.size()]);
-        }
-    }
-    return glyphs;
-}
 
 namespace {
 

@@ -17,11 +17,6 @@ struct DrawnWord {
     POINT bottomLeft{0, 0}; // window point of the first glyph's left border, bottom row
 };
 
-// The glyphs of `letters` from `section`: the n-th time a letter occurs it takes the n-th entry
-// for it (round again when the section has fewer), as the table lists a word's glyphs in order.
-// '*' stands for a letter the section has no glyph for (a shape that matches nothing), ' ' for
-// a word gap.
-[[nodiscard]] std::vector<GlyphArt> WordGlyphs(int section, std::string_view letters);
 
 // A black popup window at the screen's top-left that shows the given words.
 class TextScene {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -35,12 +38,61 @@ TEST(TopWindowNames, SkipsByClassFragmentAndStoreTitleCaseSensitively)
         EXPECT_EQ(IsSkippedTopWindowName(c.className, c.title), c.skipped) << c.why;
 }
 
+// The 40 class names of windows that are never the game, in the order they are tested.
+constexpr std::array<std::string_view, 40> kSkippedClasses = {
+    "ThumbnailClass",
+    "Button",
+    "Shell_TrayWnd",
+    "Progman",
+    "SysListView32",
+    "SHELLDLL_DefView",
+    "SysHeader",
+    "CabinetWClass",
+    "Desktop User Picture",
+    "DV2ControlHost",
+    "SideBar",
+    "tooltips_class",
+    "WorkerW",
+    "Internet Explorer_Hidden",
+    "ComboLBox",
+    "ThumbnailStackClass",
+    "#32770",
+    "libBRDlg",
+    "TCallMonitorForm",
+    "HwndWrapper",
+    "WindowsForms",
+    "ACMON",
+    "YahooBuddyMain",
+    "ROCKETDOCK",
+    "wndclass NumLock OSD",
+    "BasicWindow",
+    "TStarForm",
+    "RfFloatingBar",
+    "TForm1",
+    "Afx:0000000000400000:0",
+    "CompatWindowDesktop",
+    "StartMenuSearchPane",
+    "MagnifierWindow",
+    "SymHTMLDialog",
+    "Windows.UI.Core.CoreWindow",
+    "PokkiSimpleAppClass",
+    "OSKMainClass",
+    "CisMainWizard",
+    "OtakuSoftware",
+    "Qt5QWindow",
+};
+
 TEST(TopWindowNames, EveryListedClassIsSkippedOnItsOwn)
 {
-    for (std::string_view name : TopWindowSkipClasses) {
+    for (std::string_view name : kSkippedClasses) {
         EXPECT_TRUE(IsSkippedTopWindowName(name, "title")) << name;
         EXPECT_TRUE(IsSkippedTopWindowName("pre " + std::string(name) + " post", "title")) << name;
+        // One letter less is another name.
+        EXPECT_FALSE(IsSkippedTopWindowName(name.substr(1), "title")) << name;
     }
+    EXPECT_TRUE(std::equal(TopWindowSkipClasses.begin(), TopWindowSkipClasses.end(), kSkippedClasses.begin(),
+                           kSkippedClasses.end()))
+        << "the same names in the same order";
 }
 
 } // namespace

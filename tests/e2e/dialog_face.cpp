@@ -1,0 +1,114 @@
+#include "dialog_face.h"
+
+#include "imaging/gdi_handles.h"
+#include "resources/resource_ids.h"
+#include "tests/support/test_window.h"
+
+using testing_support::Canvas;
+using testing_support::CountDifferences;
+using testing_support::PumpUntil;
+using testing_support::ResourcePicture;
+
+namespace {
+
+constexpr DWORD kRaiseEveryMs = 1000;
+
+} // namespace
+
+bool MoveToBottomRight(HWND dialog)
+{
+    RECT dialogRect{};
+    GetWindowRect(dialog, &dialogRect);
+    const int left = GetSystemMetrics(SM_CXSCREEN) - (dialogRect.right - dialogRect.left);
+    const int top = GetSystemMetrics(SM_CYSCREEN) - (dialogRect.bottom - dialogRect.top);
+    if (!SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+        return false;
+    return PumpUntil([&] {
+        GetWindowRect(dialog, &dialogRect);
+        return dialogRect.left == left && dialogRect.top == top;
+    });
+}
+
+RECT PressRect(HWND dialog, int buttonId)
+{
+    RECT dialogRect{};
+    RECT button{};
+    GetWindowRect(dialog, &dialogRect);
+    GetWindowRect(GetDlgItem(dialog, buttonId), &button);
+    return RECT{button.left - dialogRect.left + 4, button.top - dialogRect.top + 4,
+                button.right - dialogRect.left - 4, button.bottom - dialogRect.top - 4};
+}
+
+std::unique_ptr<Canvas> SlotPicture(SIZE client, const TextSlot& slot, const std::string& text)
+{
+    const ResourcePicture skin(IDB_SKIN);
+    auto picture = std::make_unique<Canvas>(client);
+    BitBlt(picture->Dc(), 0, 0, client.cx, client.cy, skin.Dc(), 0, 0, SRCCOPY);
+    const imaging_gdi::UniqueFont font(CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                                   DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, 0, "Arial"));
+    const imaging_gdi::Selection selected(picture->Dc(), font.Get());
+    SetBkMode(picture->Dc(), TRANSPARENT);
+    SetTextColor(picture->Dc(), slot.colour);
+    RECT rect = slot.In(client);
+    DrawTextA(picture->Dc(), text.c_str(), -1, &rect, DT_SINGLELINE);
+    return picture;
+}
+
+int SlotDifferences(HDC a, HDC b, SIZE client, const TextSlot& slot)
+{
+    const RECT r = slot.In(client);
+    return CountDifferences(a, r.left, r.top, b, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+DialogFace::DialogFace(HWND dialog) : dialog_(dialog)
+{
+    RECT client{};
+    GetClientRect(dialog, &client);
+    size_ = SIZE{client.right, client.bottom};
+}
+
+int DialogFace::DifferencesFrom(const TextSlot& slot, const std::string& text) const
+{
+    const auto expected = SlotPicture(size_, slot, text);
+    Canvas shown(size_);
+    POINT origin{0, 0};
+    ClientToScreen(dialog_, &origin);
+    const imaging_gdi::ScreenDc screen;
+    BitBlt(shown.Dc(), 0, 0, size_.cx, size_.cy, screen.Get(), origin.x, origin.y, SRCCOPY);
+    return SlotDifferences(shown.Dc(), expected->Dc(), size_, slot);
+}
+
+std::string DialogFace::ShownText(const TextSlot& slot, std::initializer_list<std::string> texts) const
+{
+    for (const std::string& text : texts)
+        if (DifferencesFrom(slot, text) == 0)
+            return text;
+    return {};
+}
+
+std::string DialogFace::WaitForText(const TextSlot& slot, std::initializer_list<std::string> texts,
+                                    DWORD timeoutMs) const
+{
+    std::string shown;
+    DWORD raisedAt = GetTickCount() - kRaiseEveryMs;
+    PumpUntil(
+        [&] {
+            shown = ShownText(slot, texts);
+            if (!shown.empty())
+                return true;
+            if (GetTickCount() - raisedAt >= kRaiseEveryMs) {
+                RaiseAboveTheGame();
+                raisedAt = GetTickCount();
+            }
+            return false;
+        },
+        timeoutMs);
+    return shown;
+}
+
+void DialogFace::RaiseAboveTheGame() const
+{
+    constexpr UINT kKeep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(dialog_, HWND_NOTOPMOST, 0, 0, 0, 0, kKeep);
+    SetWindowPos(dialog_, HWND_TOPMOST, 0, 0, 0, 0, kKeep);
+}

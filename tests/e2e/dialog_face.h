@@ -1,0 +1,73 @@
+// Tessaro.exe's main dialog as the user sees it, from the screen's pixels: its text slots
+// compared with the texts drawn in the slot's font and colour over the program's own skin;
+// and where the dialog and its buttons are.
+#pragma once
+
+#include "tests/app/pixels.h"
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+// The game needs the whole screen's width, and the reader sees only a game window that lies
+// wholly on the screen: the dialog goes to the bottom-right corner, beside the board.
+// False when it did not get there.
+[[nodiscard]] bool MoveToBottomRight(HWND dialog);
+
+// A button of the dialog, inside and away from its edges, in the dialog's window coordinates.
+[[nodiscard]] RECT PressRect(HWND dialog, int buttonId);
+
+// A text slot of the main dialog as the user must see it: where it lies in a client area of
+// width w and height h, and the colour of its text.
+struct TextSlot {
+    const char* name;
+    int left, top, right, bottom; // offsets from 0, w or h as the slot's table gives them
+    bool leftFromWidth, rightFromWidth;
+    COLORREF colour;
+    [[nodiscard]] RECT In(SIZE client) const
+    {
+        return RECT{left + (leftFromWidth ? client.cx : 0), client.cy + top,
+                    right + (rightFromWidth ? client.cx : 0), client.cy + bottom};
+    }
+};
+// Status: left 9, top H-19, right W-75, bottom H-2, white. Games: W-218, H-138, W-116, H-125, black.
+constexpr TextSlot kStatusSlot{"status", 9, -19, -75, -2, false, true, RGB(255, 255, 255)};
+constexpr TextSlot kGamesSlot{"games", -218, -138, -116, -125, true, true, RGB(0, 0, 0)};
+
+// The main dialog's client area of `client` size as the program must paint it with `text` in
+// `slot`: the skin at the top-left, and the text over it in Arial of 10 points (13 pixels
+// high), transparent, one line from the slot's top-left, in the slot's colour.
+[[nodiscard]] std::unique_ptr<testing_support::Canvas> SlotPicture(SIZE client, const TextSlot& slot,
+                                                                   const std::string& text);
+
+// How many pixels of `slot` differ between two pictures of the client area.
+[[nodiscard]] int SlotDifferences(HDC a, HDC b, SIZE client, const TextSlot& slot);
+
+// The main dialog's client area as the screen shows it.
+class DialogFace {
+  public:
+    explicit DialogFace(HWND dialog);
+    [[nodiscard]] SIZE Size() const { return size_; }
+
+    // How many pixels of the slot differ between the screen now and the slot showing `text`.
+    [[nodiscard]] int DifferencesFrom(const TextSlot& slot, const std::string& text) const;
+    // The one of `texts` that the slot shows exactly now, or empty.
+    [[nodiscard]] std::string ShownText(const TextSlot& slot, std::initializer_list<std::string> texts) const;
+
+    // Polls the screen until the slot shows one of `texts` exactly, or the deadline passes;
+    // the text shown, or empty.
+    [[nodiscard]] std::string WaitForText(const TextSlot& slot, std::initializer_list<std::string> texts,
+                                          DWORD timeoutMs) const;
+
+    // The dialog is topmost (the program's default setting), but without a window manager Wine
+    // leaves an activated window stacked above it on the screen: the test restacks it, as a
+    // window manager keeps a topmost window in front. The game's page under the dialog's
+    // corner holds nothing the reader looks for.
+    void RaiseAboveTheGame() const;
+
+  private:
+    HWND dialog_;
+    SIZE size_{};
+};

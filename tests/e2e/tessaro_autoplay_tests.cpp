@@ -1,0 +1,274 @@
+// Tessaro.exe playing the practice game on its own: whole games through every screen, each
+// move the solver's best for the board the game holds, and the ways auto-play stops; what the
+// dialog says is read from the screen's pixels.
+#include "child_process.h"
+#include "dialog_face.h"
+#include "practice_game_fixture.h"
+#include "practice_game_process.h"
+#include "program_settings.h"
+
+#include "app/skin_dialog.h"
+#include "screen/mouse_input.h"
+#include "solver/engine.h"
+#include "solver/solver_state.h"
+#include "tests/practice-game/practice_board.h"
+#include "tests/practice-game/practice_cells.h"
+#include "tests/practice-game/practice_layout.h"
+#include "tests/support/mouse_input.h"
+#include "tests/support/process_state.h"
+#include "tests/support/test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using testing_support::PumpUntil;
+
+namespace {
+
+// The settings keys as the settings file holds them.
+constexpr ProgramSetting kFastPlay{"SPEED", "PlaySpeed:", "1"};
+constexpr ProgramSetting kPlayAgain{"AUTO-PLAY", "AlwaysPlayAgain:", "1"};
+constexpr ProgramSetting kStopAtTheEnd{"AUTO-PLAY", "AlwaysPlayAgain:", "0"};
+// No play-time limit: with one, the program would always play again.
+constexpr ProgramSetting kNoTimeLimit{"AUTO-PLAY", "PlayTime:", "6"};
+
+const std::initializer_list<std::string> kPlaying = {"Playing...", "Thinking..."};
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// The solver's best move for a board of the game, as the program reads it: the cells as the
+// game shows them, at their window points, with the moves left that the game shows.
+Move BestMoveFor(const PracticeGameProcess& game, const std::string& tokens, int movesLeft)
+{
+    Board board = ShownBoard(BoardFromTokens(tokens));
+    for (int index = 0; index < board.size(); ++index) {
+        const POINT at = game.WindowPointOfView(
+            practice_layout::CellCentre(practice_layout::kBoardAnchor, index / 9, index % 9));
+        board[index].x = at.x;
+        board[index].y = at.y;
+    }
+    ResetSolverState();
+    SearchMovesLeft = movesLeft;
+    int accumulator = 0;
+    return Engine::SearchBestMove(board, accumulator);
+}
+
+// Every swap the game logged is the solver's best move for the board it held before it; the
+// number of swaps checked.
+int ExpectEverySwapIsTheBestMove(const PracticeGameProcess& game)
+{
+    int checked = 0;
+    for (const std::string& record : game.Records("swap")) {
+        const std::vector<std::string> words = Words(record); // first second moves-left board
+        if (words.size() != 4) {
+            ADD_FAILURE() << "swap record: " << record;
+            continue;
+        }
+        const Move best = BestMoveFor(game, words[3], std::atoi(words[2].c_str()));
+        EXPECT_EQ(std::to_string(best.first) + "-" + std::to_string(best.second), words[0] + "-" + words[1])
+            << "moves left " << words[2] << ", board " << words[3];
+        ++checked;
+    }
+    return checked;
+}
+
+// Tessaro.exe with its dialog in the bottom-right corner, read from the screen.
+class TessaroAutoPlay : public testing::Test {
+  protected:
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
+
+    // Writes the settings and starts the program; false when the settings were not written or
+    // its dialog did not come or could not be placed.
+    [[nodiscard]] bool Start(std::initializer_list<ProgramSetting> settings)
+    {
+        settings_ = std::make_unique<ProgramSettings>(settings);
+        if (!settings_->Written())
+            return false;
+        tessaro_ = std::make_unique<ChildProcess>(ProgramFolder() + "Tessaro.exe", "");
+        dialog_ = tessaro_->Started() ? tessaro_->WaitForWindow("#32770", 20000) : nullptr;
+        if (dialog_ == nullptr || !MoveToBottomRight(dialog_))
+            return false;
+        face_ = std::make_unique<DialogFace>(dialog_);
+        return true;
+    }
+    void Press(int button) const { ClickInRectOnce(dialog_, PressRect(dialog_, button), 0, false, 0, 20); }
+    [[nodiscard]] std::string Status(std::initializer_list<std::string> texts, DWORD timeoutMs) const
+    {
+        return face_->WaitForText(kStatusSlot, texts, timeoutMs);
+    }
+    // Presses AutoPlay and waits until the dialog says that it plays.
+    [[nodiscard]] bool StartAutoPlay() const
+    {
+        if (Status({"Monitoring game..."}, 30000).empty())
+            return false;
+        Press(IDC_AUTOPLAY);
+        return !Status(kPlaying, 10000).empty();
+    }
+    // Presses AutoPlay and waits until the program has played a swap in the game.
+    [[nodiscard]] bool AutoPlaysASwap(const PracticeGameProcess& game) const
+    {
+        return StartAutoPlay() && game.WaitForState(StateIsNot("swaps", "0"), 30000);
+    }
+
+    // The settings go back only once the program has ended.
+    std::unique_ptr<ProgramSettings> settings_;
+    std::unique_ptr<ChildProcess> tessaro_;
+    HWND dialog_ = nullptr;
+    std::unique_ptr<DialogFace> face_;
+};
+
+// Three whole games: the moves of each level, its end-game button, its pop-ups (twelve kinds
+// over the three levels), its "next" screen and the play button; the program presses the
+// button of every screen and nothing else, and counts the three games.
+TEST_F(TessaroAutoPlay, PlaysThreeWholeGamesThroughEveryScreenAndCountsThem)
+{
+    ASSERT_TRUE(Start({kFastPlay, kPlayAgain, kNoTimeLimit}));
+    PracticeGameProcess game(31, 2, {0, 0}, {848, 600}, 4);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(StartAutoPlay());
+
+    ASSERT_TRUE(game.WaitForState(StateIs("games", "3"), 240000))
+        << "games " << game.StateNumber("games") << ", screen " << game.State()["screen"] << ", swaps "
+        << game.StateNumber("swaps");
+    EXPECT_EQ(face_->WaitForText(kGamesSlot, {"Games: 3"}, 10000), "Games: 3")
+        << face_->DifferencesFrom(kGamesSlot, "Games: 3") << " pixels differ";
+    Press(IDC_AUTOPLAY);
+    EXPECT_EQ(Status({"Monitoring game..."}, 10000), "Monitoring game...");
+
+    // Every screen of the three levels showed, and each was left by a press on its button.
+    std::string screenList = game.State()["screens"];
+    for (char& c : screenList)
+        c = c == ',' ? ' ' : c;
+    const std::set<std::string> kinds = [&] {
+        const std::vector<std::string> names = Words(screenList);
+        return std::set<std::string>(names.begin(), names.end());
+    }();
+    EXPECT_EQ(kinds.size(), 16u) << screenList;
+    int buttons = 0;
+    for (const std::string& click : game.Records("click")) {
+        const std::vector<std::string> words = Words(click); // screen x y target
+        ASSERT_EQ(words.size(), 4u) << click;
+        if (words[0] == "board")
+            EXPECT_EQ(words[3].rfind("cell:", 0), 0u) << click;
+        else
+            EXPECT_EQ(words[3], "button") << click;
+        buttons += words[3] == "button";
+    }
+    // The screens left so far, but the boards (left by swaps) and the marker (by itself).
+    const std::vector<std::string> screens = Words(screenList);
+    int leftByButton = 0;
+    for (std::size_t i = 0; i + 1 < screens.size(); ++i)
+        leftByButton += screens[i] != "board" && screens[i] != "marker";
+    EXPECT_EQ(buttons, leftByButton) << screenList;
+    EXPECT_EQ(game.StateNumber("rejected"), 0);
+    const int swaps = ExpectEverySwapIsTheBestMove(game);
+    EXPECT_GE(swaps, 6);
+    std::printf("[   INFO   ] 3 games: %d screens pressed through (%zu shown, %zu kinds), %d swaps checked "
+                "against the best move\n",
+                buttons, screens.size(), kinds.size(), swaps);
+    RecordProperty("games", 3);
+    RecordProperty("buttons", buttons);
+    RecordProperty("swaps", swaps);
+}
+
+// With AlwaysPlayAgain off, auto-play stops at the end of a game: the "next" screen is seen and
+// counted but not pressed.
+TEST_F(TessaroAutoPlay, StopsAtTheEndOfAGameWhenAlwaysPlayAgainIsOff)
+{
+    ASSERT_TRUE(Start({kFastPlay, kStopAtTheEnd, kNoTimeLimit}));
+    PracticeGameProcess game(41, 1, {0, 0}, {848, 600}, 1);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(StartAutoPlay());
+    ASSERT_TRUE(game.WaitForState(StateIs("screen", "next"), 60000)) << game.State()["screen"];
+    EXPECT_EQ(Status({"Monitoring game..."}, 10000), "Monitoring game...") << "auto-play stopped";
+    EXPECT_EQ(face_->WaitForText(kGamesSlot, {"Games: 1"}, 5000), "Games: 1") << "the game counted";
+
+    // No press reached the "next" screen: a later press of ours is the first to arrive there.
+    const POINT corner = game.WindowPointOfView({4, 590});
+    ClickInRectOnce(game.top(), {corner.x, corner.y, corner.x + 1, corner.y + 1}, 0, false, 0, 20);
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::vector<std::string> clicks = game.Records("click");
+        return !clicks.empty() && clicks.back() == "next 4 590 none";
+    }));
+    std::vector<std::string> onNext;
+    for (const std::string& click : game.Records("click"))
+        if (click.rfind("next ", 0) == 0)
+            onNext.push_back(click);
+    EXPECT_EQ(onNext, std::vector<std::string>{"next 4 590 none"});
+    EXPECT_EQ(game.State()["screen"], "next");
+    EXPECT_EQ(game.StateNumber("games"), 0);
+}
+
+// Holding the primary button still for 3 s (away from the AutoPlay button) stops auto-play.
+TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlay)
+{
+    ASSERT_TRUE(Start({kFastPlay, kPlayAgain, kNoTimeLimit}));
+    PracticeGameProcess game(51, 30);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(AutoPlaysASwap(game));
+
+    // Above the dialog, right of the game: the bare desktop.
+    const POINT hold{GetSystemMetrics(SM_CXSCREEN) - 40, 100};
+    testing_support::MoveMouseTo(hold);
+    testing_support::PressLeftButton();
+    DWORD pressedAt = GetTickCount();
+    std::string status;
+    for (DWORD start = GetTickCount(); status.empty() && GetTickCount() - start < 20000;) {
+        // A click of the program's still under way releases the button: press it again.
+        if (GetAsyncKeyState(VK_LBUTTON) >= 0) {
+            testing_support::MoveMouseTo(hold);
+            testing_support::PressLeftButton();
+            pressedAt = GetTickCount();
+        }
+        status = Status({"Monitoring game..."}, 100);
+    }
+    const DWORD heldMs = GetTickCount() - pressedAt;
+    testing_support::ReleaseLeftButton();
+    ASSERT_EQ(status, "Monitoring game...");
+    EXPECT_GE(heldMs, 3000u);
+    EXPECT_LT(heldMs, 9000u);
+}
+
+// The game window closed during auto-play: auto-play stops and the dialog says the game is not
+// found; a game that comes back is monitored again and played by "Play Hint".
+TEST_F(TessaroAutoPlay, AGameClosedDuringAutoPlayStopsItAndAReturningGameIsPickedUp)
+{
+    ASSERT_TRUE(Start({kFastPlay, kPlayAgain, kNoTimeLimit}));
+    {
+        PracticeGameProcess game(61, 30);
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(AutoPlaysASwap(game));
+        ASSERT_TRUE(game.Close());
+    }
+    EXPECT_EQ(Status({"Game Not Found"}, 10000), "Game Not Found");
+
+    PracticeGameProcess game(62, 30);
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(Status({"Monitoring game..."}, 30000), "Monitoring game...") << "picked up, not playing";
+    EXPECT_EQ(game.StateNumber("swaps"), 0);
+    bool swapped = false;
+    for (int attempt = 0; attempt < 5 && !swapped; ++attempt) {
+        Press(IDC_PLAYHINT);
+        swapped = game.WaitForState(StateIsNot("swaps", "0"), 5000);
+    }
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(ExpectEverySwapIsTheBestMove(game), 1);
+}
+
+} // namespace

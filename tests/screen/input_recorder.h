@@ -1,0 +1,40 @@
+// Records every synthesised mouse input the program sends, with the tick at which it was sent,
+// and passes it on, so the input still reaches the windows.
+#pragma once
+
+#include "screen/mouse_input.h"
+#include "tests/support/scoped_value.h"
+
+#include <chrono>
+#include <vector>
+
+namespace testing_support {
+
+struct SentInput {
+    MOUSEINPUT mouse;
+    DWORD tick;     // GetTickCount as it was sent, the clock the program's own waits read
+    double precise; // milliseconds of the steady clock, finer than the tick count under Wine
+};
+
+class MouseInputRecorder {
+  public:
+    MouseInputRecorder() { Inputs().clear(); }
+
+    static std::vector<SentInput>& Inputs()
+    {
+        static std::vector<SentInput> inputs;
+        return inputs;
+    }
+
+  private:
+    static void Record(INPUT& input)
+    {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        Inputs().push_back(
+            {input.mi, GetTickCount(), std::chrono::duration<double, std::milli>(now).count()});
+        SendInput(1, &input, sizeof(INPUT));
+    }
+    ScopedValue<MouseInputSink> replaced_{SendMouse, &Record};
+};
+
+} // namespace testing_support
