@@ -77,8 +77,9 @@ bool IsDeep(HDC screen)
 }
 
 // Copies the screen rectangle `rect` into *cache as a 24-bit DIB section, refilling the one
-// it holds when that has the size, else replacing it. False (and *cache untouched) when this
-// screen or GDI calls for the screen-format capture instead.
+// it holds when that has the size, else replacing it. False when this screen or GDI calls for
+// the screen-format capture instead, or when the copy failed: *cache may then still hold the
+// last pass's pixels, and the caller must not take them for the screen's.
 bool CaptureScreenIntoSection(RECT rect, HBITMAP* cache)
 {
     const LONG width = InclusiveWidth(rect);
@@ -100,11 +101,13 @@ bool CaptureScreenIntoSection(RECT rect, HBITMAP* cache)
     const MemoryDc memory(screen.Get());
     const Selection target(memory.Get(), *cache);
     if (!target.Selected())
-        return true; // as a failed copy: the picture keeps undefined content
+        return false;
     const LONG bandRows = std::max<LONG>(1, kCaptureBandPixels / width);
-    for (LONG y = 0; y < height; y += bandRows)
-        BitBlt(memory.Get(), 0, y, width, std::min(bandRows, height - y), screen.Get(), rect.left,
-               rect.top + y, SRCCOPY);
+    for (LONG y = 0; y < height; y += bandRows) {
+        if (BitBlt(memory.Get(), 0, y, width, std::min(bandRows, height - y), screen.Get(), rect.left,
+                   rect.top + y, SRCCOPY) == 0)
+            return false;
+    }
     return true;
 }
 
@@ -120,11 +123,6 @@ HBITMAP SectionOfArea(const CxImage& picture, RECT rect)
     if (section != nullptr)
         CopyPictureArea(picture, rect, bits, RowBytes24(width));
     return section;
-}
-
-bool IsPicture24(const CxImage& picture)
-{
-    return picture.GetBits(0) != nullptr && !picture.IsIndexed();
 }
 
 } // namespace

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-bool Is24Bit(const CxImage& picture)
+bool IsPicture24(const CxImage& picture)
 {
     return picture.GetBits(0) != nullptr && !picture.IsIndexed() && picture.GetWidth() > 0 &&
            picture.GetHeight() > 0;
 }
-
-} // namespace
 
 bool AreaInsidePicture(const CxImage& picture, RECT area)
 {
@@ -26,8 +22,8 @@ void CopyPictureArea(const CxImage& picture, RECT area, BYTE* bottomRow, std::si
         return;
     const LONG width = area.right - area.left + 1;
     const LONG height = area.bottom - area.top + 1;
-    const LONG pictureWidth = Is24Bit(picture) ? static_cast<LONG>(picture.GetWidth()) : 0;
-    const LONG pictureHeight = Is24Bit(picture) ? static_cast<LONG>(picture.GetHeight()) : 0;
+    const LONG pictureWidth = IsPicture24(picture) ? static_cast<LONG>(picture.GetWidth()) : 0;
+    const LONG pictureHeight = IsPicture24(picture) ? static_cast<LONG>(picture.GetHeight()) : 0;
     // The columns of the area that lie inside the picture.
     const LONG from = std::clamp<LONG>(area.left, 0, pictureWidth);
     const LONG to = std::clamp<LONG>(area.right + 1, 0, pictureWidth);

@@ -13,5 +13,7 @@
 void CopyPictureArea(const CxImage& picture, RECT area, BYTE* bottomRow, std::size_t rowBytes);
 // The area as a picture of its own (24-bit); an empty area leaves `out` empty.
 void CopyPictureArea(const CxImage& picture, RECT area, CxImage& out);
+// Whether the picture holds 24-bit pixels (it is not empty and has no palette).
+[[nodiscard]] bool IsPicture24(const CxImage& picture);
 // Whether the area lies wholly inside the picture (and is not empty).
 [[nodiscard]] bool AreaInsidePicture(const CxImage& picture, RECT area);

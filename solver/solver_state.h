@@ -5,8 +5,11 @@
 // user-interface thread owns the rest while the flag is clear. `MovePoints`,
 // `EngineThinking` and `MoveFoundTime` are read and written by both threads: the worker
 // clears `EngineThinking` last with release order, and a reader that loads it as 0 with
-// acquire order sees the final move points. The helper threads of a search touch none of the
-// plain variables below: they work in scratch states of their own (search_scratch.h).
+// acquire order sees the final move points. `SearchStopRequested` is set by the
+// user-interface thread while a search runs, and `SearchThreads` before one starts. The helper
+// threads of a search write none of the plain variables below: they work in scratch states of
+// their own (search_scratch.h), and only read `SearchBoard` and `SearchMovesLeft`, which stay
+// unchanged while a search runs.
 #pragma once
 
 #include "imaging/win_types.h"

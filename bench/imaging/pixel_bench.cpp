@@ -6,13 +6,13 @@
 // given) and a signature of the results, which changes only when behaviour changes. Build it
 // with the bench preset: optimised, without sanitizers.
 #include "bench/imaging/bench_scene.h"
+#include "imaging/picture_area.h"
 #include "imaging/search.h"
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -25,21 +25,6 @@ struct Timing {
     std::vector<double> ms{};
     unsigned long long signature = 0;
 };
-
-// The inclusive rectangle `rect` of a 24-bit picture as a picture of its own.
-void CopyArea(const CxImage& source, RECT rect, CxImage& out)
-{
-    const LONG width = rect.right - rect.left + 1;
-    const LONG height = rect.bottom - rect.top + 1;
-    const LONG sourceHeight = static_cast<LONG>(source.GetHeight());
-    out.Create(static_cast<DWORD>(width), static_cast<DWORD>(height), 24, 0);
-    for (LONG y = 0; y < height; ++y) {
-        const BYTE* from =
-            source.GetBits(static_cast<DWORD>(sourceHeight - 1 - (rect.top + y))) + 3 * rect.left;
-        std::memcpy(out.GetBits(static_cast<DWORD>(height - 1 - y)), from,
-                    static_cast<std::size_t>(3 * width));
-    }
-}
 
 // A template of one colour that the scene's noisy cells never hold.
 void PaintMissingTemplate(CxImage& templ)
@@ -79,10 +64,10 @@ int main(int argc, char** argv)
     CxImage scene;
     PaintBenchScene(scene);
     CxImage region;
-    CopyArea(scene, kBenchSearchRegion, region);
+    CopyPictureArea(scene, kBenchSearchRegion, region);
     std::vector<CxImage> templates(kBenchTemplateCount);
     for (int i = 0; i < kBenchTemplateCount; ++i)
-        CopyArea(scene, BenchTemplateRect(i), templates[static_cast<std::size_t>(i)]);
+        CopyPictureArea(scene, BenchTemplateRect(i), templates[static_cast<std::size_t>(i)]);
     CxImage missing;
     PaintMissingTemplate(missing);
 

@@ -213,6 +213,27 @@ TEST_F(WindowSearchTest, CaptureHoldsTheScreensPixelsAndIsRefilledInPlace)
     EXPECT_TRUE(SamePixels(CachedCapturePixels(), screen));
 }
 
+TEST_F(WindowSearchTest, ACaptureThatCannotBeRefilledNeverPassesOffTheLastPassAsTheScreen)
+{
+    // The last capture held by a device context of ours cannot be drawn into: the copy fails,
+    // and the next capture must show the screen as it is now, not the last pass's picture.
+    const RECT captured{50, 40, 450, 340};
+    const HBITMAP held = CachedWindowCapture;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ before = SelectObject(dc, held);
+    ASSERT_NE(before, nullptr);
+    RepaintWith(29, POINT{60, 30});
+    CaptureWindowRect(window(), &CachedWindowCapture);
+    CxImage screen;
+    ScreenPicture(captured, screen);
+    EXPECT_NE(CachedWindowCapture, held);
+    EXPECT_TRUE(SamePixels(CachedCapturePixels(), screen));
+    // Deleting a selected bitmap fails on Windows (Wine defers it): delete it if it is still there.
+    SelectObject(dc, before);
+    DeleteDC(dc);
+    DeleteObject(held);
+}
+
 TEST_F(WindowSearchTest, PicturesOfTheCaptureHoldWhatGdiCropsOfItHold)
 {
     // Inside, on and beyond the capture's edges (401 x 301), and across its top-left corner.
