@@ -5,6 +5,8 @@
                                       no output (a Wine start-up glitch), one name per line
     ctest-outcome.py JUNIT failures   prints each failed test and the test cases that failed
                                       in it, one line each
+    ctest-outcome.py JUNIT others     prints the failures that are not glitches, as failures
+                                      does
 """
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -36,20 +38,25 @@ def failed_cases(output):
     return cases
 
 
+def is_glitch(seconds, output):
+    return seconds < GLITCH_SECONDS and not output.strip()
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in ("glitches", "failures"):
+    if len(sys.argv) != 3 or sys.argv[2] not in ("glitches", "failures", "others"):
         print(__doc__, file=sys.stderr)
         return 2
+    mode = sys.argv[2]
     tests = failed_tests(sys.argv[1])
     if tests is None:
-        if sys.argv[2] == "failures":
+        if mode != "glitches":
             print("(no test results: the run did not finish)")
         return 0
     for name, seconds, output in tests:
-        if sys.argv[2] == "glitches":
-            if seconds < GLITCH_SECONDS and not output.strip():
+        if mode == "glitches":
+            if is_glitch(seconds, output):
                 print(name)
-        else:
+        elif mode == "failures" or not is_glitch(seconds, output):
             cases = failed_cases(output)
             detail = ", ".join(cases) if cases else "no failed test case reported (%.1f s)" % seconds
             print("%s: %s" % (name, detail))

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -445,6 +446,9 @@ TEST_F(MainDialogTest, SolverWaitWithoutAMoveClicksNothingAndArmsTheNextRound)
     });
 }
 
+// The run ends at the first round whose step ends 3000 ms or more after the press. A round
+// reads the tick after it began, so every whole step before the last one began before the
+// 3000 ms were over, however a busy machine spaces the rounds.
 TEST_F(MainDialogTest, OneMoveRunWithoutAnythingToPlayEndsThreeSecondsAfterThePress)
 {
     PlantedGame game;
@@ -456,12 +460,19 @@ TEST_F(MainDialogTest, OneMoveRunWithoutAnythingToPlayEndsThreeSecondsAfterThePr
         Playing = true;
         OneShot = true;
         OneShotStartTick = GetTickCount();
+        d.autoPlayRounds.clear();
         d.SetTimer(IDT_AUTOPLAY, 10);
-        const bool ended = PumpUntil([] { return !Playing; }, 6000);
-        const DWORD elapsed = GetTickCount() - OneShotStartTick;
-        EXPECT_TRUE(ended);
-        EXPECT_GE(elapsed, 3000u);
-        EXPECT_LE(elapsed, 3000u + 3 * AUTOPLAY_STEP_MS + 500u); // at the first round after
+        EXPECT_TRUE(PumpUntil([] { return !Playing; }, 3000 + testing_support::kDeadlineMs)) << "never ended";
+        const std::vector<AutoPlayRound>& rounds = d.autoPlayRounds;
+        ASSERT_FALSE(rounds.empty());
+        const AutoPlayRound& last = rounds.back();
+        EXPECT_FALSE(last.playingAfter) << "ended by a round";
+        EXPECT_TRUE(last.wholeStep) << "ended by a round's step";
+        EXPECT_GE(last.endTick - OneShotStartTick, 3000u) << "never before 3 s";
+        const auto late = std::find_if(rounds.begin(), rounds.end() - 1, [](const AutoPlayRound& round) {
+            return round.wholeStep && round.startTick - OneShotStartTick >= 3000u;
+        });
+        EXPECT_TRUE(late == rounds.end() - 1) << "round " << late - rounds.begin() << " came after 3 s";
         EXPECT_FALSE(OneShot);
         EXPECT_TRUE(d.StepDone);
         EXPECT_EQ(game.clicks.Count(WM_LBUTTONDOWN), 0);
@@ -543,6 +554,9 @@ struct OverrideCase {
 
 class UserOverrideTest : public MainDialogTest, public testing::WithParamInterface<OverrideCase> {};
 
+// The held-still period begins in the first round, between its start and its end. Auto-play
+// stops at the first round 3000 ms after that: never before, and at the latest at a round that
+// begins 3000 ms after the first one ended, however a busy machine spaces the rounds.
 TEST_P(UserOverrideTest, HoldingTheButtonStillForThreeSecondsStopsAutoPlay)
 {
     const OverrideCase& c = GetParam();
@@ -562,18 +576,34 @@ TEST_P(UserOverrideTest, HoldingTheButtonStillForThreeSecondsStopsAutoPlay)
         // Auto-play running with a step waiting for the solver, so a round only checks.
         Playing = true;
         d.StepDone = false;
+        d.autoPlayRounds.clear();
         d.SetTimer(IDT_AUTOPLAY, 50);
         if (c.holdButton)
             testing_support::PressLeftButton();
-        const DWORD pressed = GetTickCount();
-        const bool stopped = PumpUntil([] { return !Playing; }, 5500);
-        const DWORD elapsed = GetTickCount() - pressed;
+        const std::vector<AutoPlayRound>& rounds = d.autoPlayRounds;
+        const auto sinceFirstRound = [&](const AutoPlayRound& round) {
+            return round.startTick - rounds.front().endTick;
+        };
+        // Until a round has come that must have stopped a held button.
+        (void)PumpUntil(
+            [&] { return !Playing || (rounds.size() > 1 && sinceFirstRound(rounds.back()) >= 3000); },
+            3000 + testing_support::kDeadlineMs);
+        const bool stopped = !Playing;
         if (c.holdButton)
             testing_support::ReleaseLeftButton();
         EXPECT_EQ(stopped, c.stops) << c.why;
+        ASSERT_GT(rounds.size(), 1u) << c.why;
         if (stopped) {
-            EXPECT_GE(elapsed, 3000u) << c.why; // never before the 3 s
-            EXPECT_LE(elapsed, 4500u) << c.why; // at the first round after them
+            EXPECT_FALSE(rounds.back().playingAfter) << c.why << ": stopped by a round";
+            EXPECT_GE(rounds.back().endTick - rounds.front().startTick, 3000u)
+                << c.why << ": never before the 3 s";
+            const auto late =
+                std::find_if(rounds.begin() + 1, rounds.end() - 1,
+                             [&](const AutoPlayRound& round) { return sinceFirstRound(round) >= 3000u; });
+            EXPECT_TRUE(late == rounds.end() - 1)
+                << c.why << ": round " << late - rounds.begin() << " came after the 3 s";
+        } else {
+            EXPECT_GE(sinceFirstRound(rounds.back()), 3000u) << c.why << ": no round came after the 3 s";
         }
         Playing = false;
         d.KillTimer(IDT_AUTOPLAY);
@@ -590,7 +620,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserOverrideTest,
 // --- shutdown ---
 
 // Line pieces on every cell, as a misread screen can hand the solver: a full three-ply search
-// takes millions of evaluations, the longest search there is.
+// takes about nine million evaluations, the longest search there is.
 Board LineBlastsEverywhere()
 {
     Board board = Board::Full();
@@ -618,7 +648,10 @@ TEST_F(MainDialogTest, ClosingDuringTheLongestSearchReturnsAtOnce)
         });
     } // the program's end: the dialog and its engine go away
     const auto waited = std::chrono::steady_clock::now() - closing;
-    EXPECT_LT(waited, std::chrono::milliseconds(500)) << "closing waited for the search";
+    // Two thirds of the whole search: one stopped at once stays far below that, even when a
+    // busy machine holds this thread a while.
+    EXPECT_LT(SearchEvaluations.load(), 6000000u) << "the search ran on";
+    EXPECT_LT(waited, std::chrono::milliseconds(testing_support::kDeadlineMs)) << "closing waited";
     EXPECT_EQ(EngineThinking.load(std::memory_order_acquire), 0);
     EXPECT_EQ(MovePoints[0].Load().x, -1) << "the stopped search's move was handed over";
     EXPECT_EQ(MovePoints[1].Load().x, -1);

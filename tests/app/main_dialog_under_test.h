@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/main_dialog.h"
+#include "app/state/app_state.h"
 #include "app/state/settings_file.h"
 #include "resources/template_ids.h"
 #include "tests/screen/template_scene.h"
@@ -21,6 +22,15 @@
 struct TimerCall {
     UINT_PTR id;
     std::optional<UINT> period;
+};
+
+// One auto-play round: an IDT_AUTOPLAY event as the dialog handled it.
+struct AutoPlayRound {
+    DWORD startTick;   // GetTickCount as the event reached the dialog
+    DWORD endTick;     // GetTickCount once the dialog had handled it
+    bool wholeStep;    // StepDone before and after: a step ran to its end (not only the
+                       // checks, nor a step left waiting for the solver)
+    bool playingAfter; // Playing once it was handled: false when the round stopped auto-play
 };
 
 // The main dialog with a script that runs inside its modal loop, after OnInitDialog.
@@ -63,6 +73,9 @@ class MainDialog : public ScriptRunner<CBaseTemplateDlg> {
                 return call->period;
         return std::nullopt;
     }
+    // Every auto-play round of the dialog, from its start on.
+    std::vector<AutoPlayRound> autoPlayRounds;
+
     // Whether the window has the timer now; the check leaves no trace in the record.
     [[nodiscard]] bool TimerArmed(UINT_PTR id)
     {
@@ -74,6 +87,18 @@ class MainDialog : public ScriptRunner<CBaseTemplateDlg> {
     }
     // Ends a timer without a trace in the record.
     void StopTimer(UINT_PTR id) { CBaseTemplateDlg::KillTimer(id); }
+
+  protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_TIMER || wParam != IDT_AUTOPLAY)
+            return ScriptRunner<CBaseTemplateDlg>::WindowProc(message, wParam, lParam);
+        const DWORD startTick = GetTickCount();
+        const bool stepDue = StepDone;
+        const LRESULT result = ScriptRunner<CBaseTemplateDlg>::WindowProc(message, wParam, lParam);
+        autoPlayRounds.push_back({startTick, GetTickCount(), stepDue && StepDone, Playing});
+        return result;
+    }
 };
 
 // A setting written into the settings file beside the test for one test, removed after.

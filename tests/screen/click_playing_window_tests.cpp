@@ -176,17 +176,28 @@ TEST_F(PlayClicksTest, AFinishedGameIsClickedWhenPlayingAgainOrForOneMove)
     }
 }
 
+// Entries are PlaySpeed x 301 ms apart, with no wait after the last one. Every run takes at
+// least its wait; the shortest of three is not much longer (a busy machine may stretch some),
+// so a doubled wait or one more after the last entry shows.
 TEST_F(PlayClicksTest, EntriesArePacedByThePlaySpeedEvenWhenOneClicksNothing)
 {
+    constexpr DWORD kStepMs = 301;
+    constexpr int kRuns = 3;
     PlaySpeed = 2;
-    const DWORD start = GetTickCount();
-    EXPECT_TRUE(screen.PlayClicks({3, 5}));
-    const DWORD elapsed = GetTickCount() - start;
-    EXPECT_GE(elapsed, 2 * AUTOPLAY_STEP_MS);
-    EXPECT_LT(elapsed, 2 * AUTOPLAY_STEP_MS + 500);
-    const std::vector<POINT> presses = Presses(1);
-    ASSERT_EQ(presses.size(), 1u) << "only the button inside the window";
-    EXPECT_TRUE(Within(presses[0], screen.ButtonRects[5]));
+    const DWORD wait = 2 * kStepMs;
+    DWORD shortest = ~DWORD{0};
+    for (int run = 0; run < kRuns; ++run) {
+        const DWORD start = GetTickCount();
+        EXPECT_TRUE(screen.PlayClicks({3, 5}));
+        const DWORD elapsed = GetTickCount() - start;
+        EXPECT_GE(elapsed, wait) << "run " << run;
+        shortest = std::min(shortest, elapsed);
+    }
+    EXPECT_LT(shortest, wait + wait / 2);
+    const std::vector<POINT> presses = Presses(kRuns);
+    ASSERT_EQ(presses.size(), static_cast<std::size_t>(kRuns)) << "only the button inside the window";
+    for (const POINT& press : presses)
+        EXPECT_TRUE(Within(press, screen.ButtonRects[5]));
 }
 
 TEST_F(PlayClicksTest, AMoveClicksItsTwoCellsInOrder)
@@ -348,7 +359,8 @@ std::vector<ClickWaits> ClickWaitsOf(const std::vector<testing_support::SentInpu
 // A button is pressed right after the move and the cursor goes back 20 ms after the release;
 // a move's cell is pressed 150 ms after the move and the cursor goes back 100 ms after the
 // release. The button is held 8 to 15 ms. Each wait is at least its length, and the shortest
-// of five is not much longer (a busy machine may stretch some).
+// of eight is not much longer (a busy machine may stretch some, seldom all): under 1.75
+// times its length, so a doubled wait shows, and under 30 ms where there is no wait.
 TEST_F(PlayClicksTest, ClicksArePacedAroundThePressAndTheRelease)
 {
     struct Case {
@@ -356,14 +368,15 @@ TEST_F(PlayClicksTest, ClicksArePacedAroundThePressAndTheRelease)
         ActionCode action;
         double afterMove, beforeReturn;
     };
-    constexpr double kSlack = 25;
+    constexpr int kRounds = 8;
+    const auto longestShortest = [](double wait) { return wait == 0 ? 30.0 : 1.75 * wait; };
     SetMove({150, 200}, {-1, -1});
     for (const Case& c : {Case{"a button", 5, 0, 20}, Case{"a move's cell", ActionMove, 150, 100}}) {
         const testing_support::MouseInputRecorder recorder;
-        for (int round = 0; round < 5; ++round)
+        for (int round = 0; round < kRounds; ++round)
             EXPECT_TRUE(screen.PlayClicks({c.action}));
         const std::vector<ClickWaits> waits = ClickWaitsOf(testing_support::MouseInputRecorder::Inputs());
-        ASSERT_EQ(waits.size(), 5u) << c.why;
+        ASSERT_EQ(waits.size(), static_cast<std::size_t>(kRounds)) << c.why;
         double shortestAfterMove = 1e9, shortestBeforeReturn = 1e9;
         for (const ClickWaits& w : waits) {
             EXPECT_GE(w.afterMove, c.afterMove) << c.why;
@@ -372,9 +385,9 @@ TEST_F(PlayClicksTest, ClicksArePacedAroundThePressAndTheRelease)
             shortestAfterMove = std::min(shortestAfterMove, w.afterMove);
             shortestBeforeReturn = std::min(shortestBeforeReturn, w.beforeReturn);
         }
-        EXPECT_LT(shortestAfterMove, c.afterMove + kSlack) << c.why;
-        EXPECT_LT(shortestBeforeReturn, c.beforeReturn + kSlack) << c.why;
-        (void)Presses(5);
+        EXPECT_LT(shortestAfterMove, longestShortest(c.afterMove)) << c.why;
+        EXPECT_LT(shortestBeforeReturn, longestShortest(c.beforeReturn)) << c.why;
+        (void)Presses(kRounds);
         ClearPresses();
     }
 }

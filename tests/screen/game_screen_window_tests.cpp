@@ -2,6 +2,7 @@
 #include "imaging/imaging_state.h"
 #include "imaging/search.h"
 #include "screen/game_screen.h"
+#include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
 #include "text_scene.h"
 
@@ -16,7 +17,14 @@ using testing_support::TestWindow;
 
 namespace {
 
-TEST(GameScreenState, ReadyNeedsAWindowAndBothAnchorCoordinates)
+// The reader's tests change the process-wide capture and the pixels converted from it.
+class GameScreenState : public testing::Test {
+  protected:
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
+};
+
+TEST_F(GameScreenState, ReadyNeedsAWindowAndBothAnchorCoordinates)
 {
     GameScreen screen;
     EXPECT_FALSE(screen.HasWindow());
@@ -37,7 +45,7 @@ TEST(GameScreenState, ReadyNeedsAWindowAndBothAnchorCoordinates)
     }
 }
 
-TEST(GameScreenState, ForegroundOnlyWhenReadyAndTheGameWindowIsInFront)
+TEST_F(GameScreenState, ForegroundOnlyWhenReadyAndTheGameWindowIsInFront)
 {
     TestWindow game("TessaroGameWindow", {40, 40, 440, 340});
     TestWindow other("TessaroOtherWindow", {500, 40, 700, 240});
@@ -56,7 +64,7 @@ TEST(GameScreenState, ForegroundOnlyWhenReadyAndTheGameWindowIsInFront)
     EXPECT_FALSE(screen.IsForeground());
 }
 
-TEST(GameScreenState, LaysOutTheButtonsFromItsAnchor)
+TEST_F(GameScreenState, LaysOutTheButtonsFromItsAnchor)
 {
     GameScreen screen;
     screen.GameAreaAnchor = {300, 600};
@@ -66,7 +74,7 @@ TEST(GameScreenState, LaysOutTheButtonsFromItsAnchor)
     EXPECT_EQ(screen.ButtonRects[13].right, 0);
 }
 
-TEST(GameScreenState, DestroyingTheReaderDeletesTheWindowCapture)
+TEST_F(GameScreenState, DestroyingTheReaderDeletesTheWindowCapture)
 {
     TestWindow game("TessaroGameWindow", {40, 40, 140, 90});
     std::optional<GameScreen> screen(std::in_place);
@@ -90,7 +98,7 @@ HBITMAP SolidBitmap(COLORREF colour)
 
 // GDI may hand a deleted capture's handle value out again for another bitmap: the pixels
 // converted from the deleted capture must not be read for it.
-TEST(GameScreenState, DestroyingTheReaderForgetsThePixelsOfItsCapture)
+TEST_F(GameScreenState, DestroyingTheReaderForgetsThePixelsOfItsCapture)
 {
     constexpr COLORREF red = RGB(200, 0, 0);
     constexpr COLORREF blue = RGB(0, 0, 200);
@@ -174,7 +182,12 @@ class ScreenTexts : public testing::Test {
 
     TextScene scene;
     GameScreen screen;
-    void SetUp() override { screen.gameWindow = scene.window(); }
+    void SetUp() override
+    {
+        ResetProcessState();
+        screen.gameWindow = scene.window();
+    }
+    void TearDown() override { ResetProcessState(); }
 };
 
 TEST_F(ScreenTexts, AcceptEveryExpectedWording)
@@ -232,6 +245,7 @@ class MovesLeft : public testing::Test {
   protected:
     void SetUp() override
     {
+        ResetProcessState();
         screen.gameWindow = scene.window();
         // The reading's rectangle then starts at (Margin, Margin).
         screen.GameAreaAnchor = {Margin - MovesLeftReading.offsets.left,
@@ -245,6 +259,7 @@ class MovesLeft : public testing::Test {
         }
         return screen.ReadMovesLeft();
     }
+    void TearDown() override { ResetProcessState(); }
     TextScene scene;
     GameScreen screen;
 };
