@@ -9,6 +9,7 @@
 // A search runs only on boards with one move left (one ply): a full three-ply search of a
 // board of special pieces takes minutes, and its deeper plies repeat the same evaluation.
 #include "fuzz/fuzz_check.h"
+#include "solver/solver_state.h"
 #include "tools/solve/board_text.h"
 #include "tools/solve/solve_command.h"
 
@@ -64,6 +65,9 @@ std::vector<std::string> Words(std::string_view line)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // A search on this thread alone: helper threads would make the coverage that steers the
+    // next inputs differ from run to run.
+    SearchThreads = 1;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t lineEnd = input.find('\n');
     const std::string_view argumentLine = input.substr(0, lineEnd);

@@ -639,6 +639,9 @@ TEST_F(MainDialogTest, ClosingDuringTheLongestSearchReturnsAtOnce)
         MainDialog dialog;
         dialog.RunScript([&](MainDialog& d) {
             d.KillTimer(IDT_MONITOR); // no game: its rounds would only say so
+            // On one thread the whole search takes seconds, so a stall of this thread cannot
+            // pass for a search that ran on.
+            SearchThreads = 1;
             RecognisedBoard = LineBlastsEverywhere();
             (void)d.MoveEngine.GetNextAction(EmptyScreenStatus);
             ASSERT_TRUE(

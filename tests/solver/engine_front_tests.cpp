@@ -296,6 +296,9 @@ TEST_F(EngineFront, DestructionStopsALongSearchAtOnceAndPublishesNothing)
     for (const Case& c : cases) {
         const std::string& name = c.name;
         ResetProcessState();
+        // On one thread the whole search takes seconds, so a stall of this thread cannot pass
+        // for a search that ran on.
+        SearchThreads = 1;
         RecognisedBoard = BoardFrom(c.board);
         MoveFoundTime.store(7);
         std::optional<Engine> engine(std::in_place);
