@@ -1,6 +1,7 @@
 #include "practice_game_process.h"
 
 #include "tests/practice-game/practice_layout.h"
+#include "tests/practice-game/practice_window.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,15 @@ std::string NewStateFile()
 
 } // namespace
 
-PracticeGameProcess::PracticeGameProcess(std::uint32_t seed, int moves, POINT at, SIZE view, int popUps)
+PracticeGameProcess::PracticeGameProcess(std::uint32_t seed, int moves, POINT at, SIZE view, int popUps,
+                                         DWORD markerMs)
     : stateFile_(NewStateFile()),
       process_(ProgramFolder() + "PracticeGame.exe",
                "--seed " + std::to_string(seed) + " --moves " + std::to_string(moves) + " --popups " +
                    std::to_string(popUps) + " --state \"" + stateFile_ + "\" --at " + std::to_string(at.x) +
                    " " + std::to_string(at.y) + " --view " + std::to_string(view.cx) + " " +
-                   std::to_string(view.cy))
+                   std::to_string(view.cy) +
+                   (markerMs == 0 ? "" : " --marker-ms " + std::to_string(markerMs)))
 {
     top_ = process_.WaitForWindow("Chrome_WidgetWin_1", 15000);
     if (top_ != nullptr)
@@ -129,6 +132,11 @@ bool PracticeGameProcess::Reload()
             return found != state.end() && std::atoi(found->second.c_str()) > reloads;
         },
         testing_support::kDeadlineMs);
+}
+
+void PracticeGameProcess::EndMarkerTime() const
+{
+    PostMessageA(top_, kMarkerTimeUpMessage, 0, 0);
 }
 
 bool PracticeGameProcess::Close(DWORD timeoutMs)

@@ -17,9 +17,10 @@
 class PracticeGameProcess {
   public:
     // The game window's top-left goes to `at` on the screen; its page view starts at `view`;
-    // `popUps` pop-ups come between a level's end and its "next" screen.
+    // `popUps` pop-ups come between a level's end and its "next" screen; the marker screen
+    // goes on by itself after `markerMs` (0: the game's own time).
     PracticeGameProcess(std::uint32_t seed, int moves, POINT at = {0, 0}, SIZE view = {848, 600},
-                        int popUps = 4);
+                        int popUps = 4, DWORD markerMs = 0);
     ~PracticeGameProcess();
     PracticeGameProcess(const PracticeGameProcess&) = delete;
     PracticeGameProcess& operator=(const PracticeGameProcess&) = delete;
@@ -48,6 +49,8 @@ class PracticeGameProcess {
     // Presses the toolbar's reload button: the run starts again with the next seed. False
     // when the game did not say so before the deadline.
     [[nodiscard]] bool Reload();
+    // Ends the marker screen's time now (a test that held the marker has read it).
+    void EndMarkerTime() const;
     // Closes the game window, as a person closes the browser; false when the program did not
     // end within `timeoutMs`.
     [[nodiscard]] bool Close(DWORD timeoutMs = testing_support::kDeadlineMs);
