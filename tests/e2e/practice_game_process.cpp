@@ -2,6 +2,7 @@
 
 #include "tests/practice-game/practice_layout.h"
 #include "tests/practice-game/practice_window.h"
+#include "tests/support/mouse_input.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,9 @@ PracticeGameProcess::~PracticeGameProcess()
 }
 
 namespace {
+
+// A point of the page view where no screen of the game has anything to press.
+constexpr POINT kNothing{4, 590};
 
 // How long a read waits for the file while the game replaces it.
 constexpr DWORD kReplacedFileMs = 2000;
@@ -132,6 +136,21 @@ bool PracticeGameProcess::Reload()
             return found != state.end() && std::atoi(found->second.c_str()) > reloads;
         },
         testing_support::kDeadlineMs);
+}
+
+bool PracticeGameProcess::EarlierInputArrived() const
+{
+    // Of two points the one the pointer is not at: a move to where it is would not reach the game.
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    ScreenToClient(view_, &pointer);
+    const POINT at =
+        pointer.x == kNothing.x && pointer.y == kNothing.y ? POINT{kNothing.x + 2, kNothing.y} : kNothing;
+    POINT onScreen = at;
+    ClientToScreen(view_, &onScreen);
+    testing_support::MoveMouseTo(onScreen);
+    const std::string there = std::to_string(at.x) + " " + std::to_string(at.y);
+    return testing_support::PumpUntil([&] { return State()["pointer"] == there; });
 }
 
 void PracticeGameProcess::EndMarkerTime() const
