@@ -5,7 +5,12 @@
 #include "imaging/gdi_handles.h"
 #include "tests/support/test_window.h"
 
+#include <gtest/gtest.h>
+
 namespace {
+
+// How long a program asked to close has before it is killed.
+constexpr DWORD kCloseMs = 5000;
 
 struct WindowSearch {
     DWORD processId;
@@ -30,7 +35,7 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM parameter)
 
 } // namespace
 
-ChildProcess::ChildProcess(const std::string& exe, const std::string& arguments)
+ChildProcess::ChildProcess(const std::string& exe, const std::string& arguments) : exe_(exe)
 {
     std::string command = "\"" + exe + "\" " + arguments;
     const std::string folder = exe.substr(0, exe.find_last_of("\\/") + 1);
@@ -47,9 +52,10 @@ ChildProcess::~ChildProcess()
         return;
     if (mainWindow_ != nullptr)
         PostMessageA(mainWindow_, WM_CLOSE, 0, 0);
-    if (!WaitForExit(5000)) {
+    if (!WaitForExit(kCloseMs)) {
         TerminateProcess(process_.hProcess, 1);
-        WaitForSingleObject(process_.hProcess, 5000);
+        if (!WaitForExit(testing_support::kDeadlineMs))
+            ADD_FAILURE() << exe_ << " still runs after it was killed";
     }
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);

@@ -1,6 +1,7 @@
 // A program that a test starts and owns: when the object goes, the program is asked to close
 // (WM_CLOSE to its window) and killed if it has not ended within a few seconds, so a failing
-// test never leaves it behind.
+// test never leaves it behind; one that outlives even that fails the test, as the next test's
+// copy of the program would meet it.
 #pragma once
 
 #include "framework/program_folder.h" // ProgramFolder(): where the programs under test lie
@@ -26,6 +27,7 @@ class ChildProcess {
     [[nodiscard]] bool WaitForExit(DWORD timeoutMs) const;
 
   private:
+    std::string exe_;
     PROCESS_INFORMATION process_{};
     HWND mainWindow_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "imaging/gdi_handles.h"
 #include "resources/resource_ids.h"
+#include "screen/mouse_input.h"
 #include "tests/support/test_window.h"
 
 using testing_support::Canvas;
@@ -104,6 +105,16 @@ std::string DialogFace::WaitForText(const TextSlot& slot, std::initializer_list<
         },
         timeoutMs);
     return shown;
+}
+
+bool DialogFace::Press(int buttonId) const
+{
+    return PumpUntil([&] {
+        if (ClickInRect(dialog_, PressRect(dialog_, buttonId), 0, false, false, 0, 20))
+            return true;
+        RaiseAboveTheGame();
+        return false;
+    });
 }
 
 void DialogFace::RaiseAboveTheGame() const

@@ -49,6 +49,7 @@ constexpr TextSlot kGamesSlot{"games", -218, -138, -116, -125, true, true, RGB(0
 class DialogFace {
   public:
     explicit DialogFace(HWND dialog);
+    [[nodiscard]] HWND dialog() const { return dialog_; }
     [[nodiscard]] SIZE Size() const { return size_; }
 
     // How many pixels of the slot differ between the screen now and the slot showing `text`.
@@ -60,6 +61,10 @@ class DialogFace {
     // the text shown, or empty.
     [[nodiscard]] std::string WaitForText(const TextSlot& slot, std::initializer_list<std::string> texts,
                                           DWORD timeoutMs) const;
+
+    // Clicks a button of the dialog with real input once nothing lies over it, raising the
+    // dialog above the game meanwhile; false when no click could be sent before the deadline.
+    [[nodiscard]] bool Press(int buttonId) const;
 
     // The dialog is topmost (the program's default setting), but without a window manager Wine
     // leaves an activated window stacked above it on the screen: the test restacks it, as a

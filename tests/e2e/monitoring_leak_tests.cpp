@@ -11,6 +11,7 @@
 #include "solver/solver_state.h"
 #include "tests/support/gdi_object_count.h"
 #include "tests/support/process_handle_count.h"
+#include "tests/support/process_state.h"
 #include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 
@@ -77,7 +78,13 @@ void RunPassesAndCount(MonitoringDialog& d)
 
     for (int pass = 0; pass < kWarmUpPasses; ++pass)
         (void)MonitoringPass(d);
-    ASSERT_EQ(ScreenKind, kBoardScreenKind) << "the passes see the game's board";
+    // Locating the game can take more passes on a busy machine: on until one reads its board.
+    ASSERT_TRUE(PumpUntil([&] {
+        if (ScreenKind == kBoardScreenKind)
+            return true;
+        (void)MonitoringPass(d);
+        return false;
+    })) << "the passes see the game's board";
     ASSERT_TRUE(PumpUntil([] { return EngineThinking.load() == 0; }, 30000)) << "the first search ends";
     (void)MonitoringPass(d);
 
@@ -103,10 +110,19 @@ void RunPassesAndCount(MonitoringDialog& d)
     EXPECT_LE(after.handles, before.handles) << "handles grew over the passes";
 }
 
-TEST(MonitoringLeaks, AThousandPassesOverThePracticeGameKeepGdiObjectsAndHandles)
+class MonitoringLeaks : public testing::Test {
+  protected:
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
+};
+
+TEST_F(MonitoringLeaks, AThousandPassesOverThePracticeGameKeepGdiObjectsAndHandles)
 {
     PracticeGameProcess game(21, 20);
     ASSERT_TRUE(game.Started());
+    // The dialog will cover a corner of the game, which then never shows its picture whole:
+    // the passes read the screen once it shows the game.
+    ASSERT_TRUE(game.WaitUntilShown());
     MonitoringDialog dialog;
     dialog.script = [](ScriptRunner<CBaseTemplateDlg>& runner) {
         auto& d = static_cast<MonitoringDialog&>(runner);

@@ -131,9 +131,7 @@ TEST_F(PracticeGameTest, TheLastMoveEndsTheLevelAndItsButtonsLeadToTheNext)
     ASSERT_TRUE(game.Started());
     GameScreen screen;
     Engine engine;
-    ASSERT_TRUE(FindMoveOnBoard(screen, game, engine));
-    ASSERT_TRUE(PlayInFront(screen, {ActionMove}));
-    ASSERT_TRUE(game.WaitForState(StateIs("screen", "board_end_game"), testing_support::kDeadlineMs));
+    ASSERT_TRUE(PlayTheLastMove(screen, game, engine));
 
     struct Step {
         int kind;

@@ -95,3 +95,9 @@ bool PracticeGameTest::PlayInFront(GameScreen& screen, const ActionList& actions
     PlaySpeed = 1;
     return screen.PlayClicks(actions);
 }
+
+bool PracticeGameTest::PlayTheLastMove(GameScreen& screen, const PracticeGameProcess& game, Engine& engine)
+{
+    return FindMoveOnBoard(screen, game, engine) && PlayInFront(screen, {ActionMove}) &&
+           game.WaitForState(StateIs("screen", "board_end_game"), testing_support::kDeadlineMs);
+}

@@ -54,6 +54,10 @@ class PracticeGameTest : public ::testing::Test {
     // Recognises the board and lets the engine search it: the move points are then set.
     [[nodiscard]] static bool FindMoveOnBoard(GameScreen& screen, const PracticeGameProcess& game,
                                               Engine& engine);
+    // Plays the engine's move on a board with one move left: the game then shows the board
+    // with its end-game button.
+    [[nodiscard]] static bool PlayTheLastMove(GameScreen& screen, const PracticeGameProcess& game,
+                                              Engine& engine);
     // One play step as the dialog's one-move run does it, with the game in front; false when
     // the game could not be brought to the front.
     [[nodiscard]] static bool PlayInFront(GameScreen& screen, const ActionList& actions);

@@ -1,6 +1,8 @@
 #include "practice_game_process.h"
 
 #include "tests/practice-game/practice_layout.h"
+#include "tests/practice-game/practice_window.h"
+#include "tests/support/mouse_input.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +26,15 @@ std::string NewStateFile()
 
 } // namespace
 
-PracticeGameProcess::PracticeGameProcess(std::uint32_t seed, int moves, POINT at, SIZE view, int popUps)
+PracticeGameProcess::PracticeGameProcess(std::uint32_t seed, int moves, POINT at, SIZE view, int popUps,
+                                         DWORD markerMs)
     : stateFile_(NewStateFile()),
       process_(ProgramFolder() + "PracticeGame.exe",
                "--seed " + std::to_string(seed) + " --moves " + std::to_string(moves) + " --popups " +
                    std::to_string(popUps) + " --state \"" + stateFile_ + "\" --at " + std::to_string(at.x) +
                    " " + std::to_string(at.y) + " --view " + std::to_string(view.cx) + " " +
-                   std::to_string(view.cy))
+                   std::to_string(view.cy) +
+                   (markerMs == 0 ? "" : " --marker-ms " + std::to_string(markerMs)))
 {
     top_ = process_.WaitForWindow("Chrome_WidgetWin_1", 15000);
     if (top_ != nullptr)
@@ -46,6 +50,9 @@ PracticeGameProcess::~PracticeGameProcess()
 }
 
 namespace {
+
+// A point of the page view where no screen of the game has anything to press.
+constexpr POINT kNothing{4, 590};
 
 // How long a read waits for the file while the game replaces it.
 constexpr DWORD kReplacedFileMs = 2000;
@@ -129,6 +136,26 @@ bool PracticeGameProcess::Reload()
             return found != state.end() && std::atoi(found->second.c_str()) > reloads;
         },
         testing_support::kDeadlineMs);
+}
+
+bool PracticeGameProcess::EarlierInputArrived() const
+{
+    // Of two points the one the pointer is not at: a move to where it is would not reach the game.
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    ScreenToClient(view_, &pointer);
+    const POINT at =
+        pointer.x == kNothing.x && pointer.y == kNothing.y ? POINT{kNothing.x + 2, kNothing.y} : kNothing;
+    POINT onScreen = at;
+    ClientToScreen(view_, &onScreen);
+    testing_support::MoveMouseTo(onScreen);
+    const std::string there = std::to_string(at.x) + " " + std::to_string(at.y);
+    return testing_support::PumpUntil([&] { return State()["pointer"] == there; });
+}
+
+void PracticeGameProcess::EndMarkerTime() const
+{
+    PostMessageA(top_, kMarkerTimeUpMessage, 0, 0);
 }
 
 bool PracticeGameProcess::Close(DWORD timeoutMs)

@@ -17,9 +17,10 @@
 class PracticeGameProcess {
   public:
     // The game window's top-left goes to `at` on the screen; its page view starts at `view`;
-    // `popUps` pop-ups come between a level's end and its "next" screen.
+    // `popUps` pop-ups come between a level's end and its "next" screen; the marker screen
+    // goes on by itself after `markerMs` (0: the game's own time).
     PracticeGameProcess(std::uint32_t seed, int moves, POINT at = {0, 0}, SIZE view = {848, 600},
-                        int popUps = 4);
+                        int popUps = 4, DWORD markerMs = 0);
     ~PracticeGameProcess();
     PracticeGameProcess(const PracticeGameProcess&) = delete;
     PracticeGameProcess& operator=(const PracticeGameProcess&) = delete;
@@ -30,7 +31,7 @@ class PracticeGameProcess {
     [[nodiscard]] HWND view() const { return view_; }
 
     // The last state the game wrote, each line's first word the key and the rest its value
-    // (see PracticeSession::StateText, and "shown"); a key written on several lines keeps
+    // (see PracticeSession::StateText, and "shown" and "pointer"); a key written on several lines keeps
     // its last value. Empty when there is none yet.
     [[nodiscard]] std::map<std::string, std::string> State() const;
     [[nodiscard]] int StateNumber(const std::string& key) const; // -1 when missing
@@ -48,6 +49,12 @@ class PracticeGameProcess {
     // Presses the toolbar's reload button: the run starts again with the next seed. False
     // when the game did not say so before the deadline.
     [[nodiscard]] bool Reload();
+    // Moves the pointer over the page view's bottom-left corner, where nothing reacts to it,
+    // and waits until the game says it is there: the game takes input in the order it was
+    // sent, so all input sent to it before has then reached it. False after the deadline.
+    [[nodiscard]] bool EarlierInputArrived() const;
+    // Ends the marker screen's time now (a test that held the marker has read it).
+    void EndMarkerTime() const;
     // Closes the game window, as a person closes the browser; false when the program did not
     // end within `timeoutMs`.
     [[nodiscard]] bool Close(DWORD timeoutMs = testing_support::kDeadlineMs);

@@ -6,6 +6,7 @@
 
 #include "screen/screen_state.h"
 #include "solver/solver_state.h"
+#include "tests/practice-game/practice_screens.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -105,12 +106,15 @@ TEST_F(PracticeGameTest, SeededBoardsHoldingEveryKindOfCellReadBackCellForCell)
     RecordProperty("cells", cellsCompared);
 }
 
+// The marker screen as long as a test may need to read it; the test then ends its time.
+constexpr DWORD kHeldMarkerMs = 3600000;
+
 // One level with every pop-up: the reader recognises each screen with its slots, the engine
 // answers with the screen's button (a move on the board), and the click player's press on it
-// moves the game on; the marker goes on by itself.
+// moves the game on; the marker has nothing to press.
 TEST_F(PracticeGameTest, EveryScreenIsRecognisedWithItsSlotsAndItsButtonMovesTheGameOn)
 {
-    PracticeGameProcess game(7, 1, {0, 0}, {848, 600}, 12);
+    PracticeGameProcess game(7, 1, {0, 0}, {848, 600}, 12, kHeldMarkerMs);
     ASSERT_TRUE(game.Started());
     GameScreen screen;
     Engine engine;
@@ -137,7 +141,9 @@ TEST_F(PracticeGameTest, EveryScreenIsRecognisedWithItsSlotsAndItsButtonMovesThe
         }
         if (name == "marker") {
             EXPECT_TRUE(engine.GetNextAction(status).empty()) << "nothing to press";
-            ASSERT_TRUE(game.WaitForState(StateIsNot("screen", "marker"), 10000));
+            EXPECT_EQ(game.State()["screen"], "marker") << "held until read";
+            game.EndMarkerTime();
+            ASSERT_TRUE(game.WaitForState(StateIsNot("screen", "marker"), testing_support::kDeadlineMs));
             EXPECT_EQ(game.Records("click").size(), clicks);
             continue;
         }
@@ -155,6 +161,32 @@ TEST_F(PracticeGameTest, EveryScreenIsRecognisedWithItsSlotsAndItsButtonMovesThe
     EXPECT_EQ(game.StateNumber("games"), 1);
     std::printf("[   INFO   ] %d screens read back, %zu kinds of screen\n", screensRead, seen.size());
     RecordProperty("screens", screensRead);
+}
+
+// The marker screen goes on by itself, without a press: a level whose only pop-up is the
+// marker, played and ended by the engine's answers, comes to its "next" screen.
+TEST_F(PracticeGameTest, TheMarkerScreenGoesOnByItself)
+{
+    constexpr DWORD kShortMarkerMs = 200;
+    std::uint32_t seed = 1;
+    while (LevelEnding(seed, 0, 1) != std::vector{PracticeScreen::BoardEndGame, PracticeScreen::Marker,
+                                                  PracticeScreen::Next, PracticeScreen::ActionButton})
+        ++seed;
+    PracticeGameProcess game(seed, 1, {0, 0}, {848, 600}, 1, kShortMarkerMs);
+    ASSERT_TRUE(game.Started());
+    GameScreen screen;
+    Engine engine;
+    ASSERT_TRUE(PlayTheLastMove(screen, game, engine));
+    ScreenStatus status;
+    ASSERT_TRUE(AnalyseUntilKind(screen, game, kBoardScreenKind, &status));
+    ASSERT_EQ(status, FindExpected("board_end_game")->status);
+    ASSERT_TRUE(PlayInFront(screen, engine.GetNextAction(status)));
+
+    ASSERT_TRUE(game.WaitForState(StateIs("screen", "next"), testing_support::kDeadlineMs))
+        << game.State()["screens"];
+    EXPECT_EQ(game.State()["screens"], "board,board_end_game,marker,next");
+    for (const std::string& click : game.Records("click"))
+        EXPECT_NE(click.rfind("marker ", 0), 0u) << click;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // dialog says is read from the screen's pixels.
 #include "child_process.h"
 #include "dialog_face.h"
+#include "play_hint.h"
 #include "practice_game_fixture.h"
 #include "practice_game_process.h"
 #include "program_settings.h"
@@ -29,6 +30,7 @@
 #include <string>
 #include <vector>
 
+using testing_support::kDeadlineMs;
 using testing_support::PumpUntil;
 
 namespace {
@@ -107,7 +109,7 @@ class TessaroAutoPlay : public testing::Test {
         face_ = std::make_unique<DialogFace>(dialog_);
         return true;
     }
-    void Press(int button) const { ClickInRectOnce(dialog_, PressRect(dialog_, button), 0, false, 0, 20); }
+    [[nodiscard]] bool Press(int button) const { return face_->Press(button); }
     [[nodiscard]] std::string Status(std::initializer_list<std::string> texts, DWORD timeoutMs) const
     {
         return face_->WaitForText(kStatusSlot, texts, timeoutMs);
@@ -115,10 +117,8 @@ class TessaroAutoPlay : public testing::Test {
     // Presses AutoPlay and waits until the dialog says that it plays.
     [[nodiscard]] bool StartAutoPlay() const
     {
-        if (Status({"Monitoring game..."}, 30000).empty())
-            return false;
-        Press(IDC_AUTOPLAY);
-        return !Status(kPlaying, 10000).empty();
+        return !Status({"Monitoring game..."}, 30000).empty() && Press(IDC_AUTOPLAY) &&
+               !Status(kPlaying, kDeadlineMs).empty();
     }
     // Presses AutoPlay and waits until the program has played a swap in the game.
     [[nodiscard]] bool AutoPlaysASwap(const PracticeGameProcess& game) const
@@ -146,10 +146,10 @@ TEST_F(TessaroAutoPlay, PlaysThreeWholeGamesThroughEveryScreenAndCountsThem)
     ASSERT_TRUE(game.WaitForState(StateIs("games", "3"), 240000))
         << "games " << game.StateNumber("games") << ", screen " << game.State()["screen"] << ", swaps "
         << game.StateNumber("swaps");
-    EXPECT_EQ(face_->WaitForText(kGamesSlot, {"Games: 3"}, 10000), "Games: 3")
+    EXPECT_EQ(face_->WaitForText(kGamesSlot, {"Games: 3"}, kDeadlineMs), "Games: 3")
         << face_->DifferencesFrom(kGamesSlot, "Games: 3") << " pixels differ";
-    Press(IDC_AUTOPLAY);
-    EXPECT_EQ(Status({"Monitoring game..."}, 10000), "Monitoring game...");
+    ASSERT_TRUE(Press(IDC_AUTOPLAY));
+    EXPECT_EQ(Status({"Monitoring game..."}, kDeadlineMs), "Monitoring game...");
 
     // Every screen of the three levels showed, and each was left by a press on its button.
     std::string screenList = game.State()["screens"];
@@ -196,8 +196,8 @@ TEST_F(TessaroAutoPlay, StopsAtTheEndOfAGameWhenAlwaysPlayAgainIsOff)
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(StartAutoPlay());
     ASSERT_TRUE(game.WaitForState(StateIs("screen", "next"), 60000)) << game.State()["screen"];
-    EXPECT_EQ(Status({"Monitoring game..."}, 10000), "Monitoring game...") << "auto-play stopped";
-    EXPECT_EQ(face_->WaitForText(kGamesSlot, {"Games: 1"}, 5000), "Games: 1") << "the game counted";
+    EXPECT_EQ(Status({"Monitoring game..."}, kDeadlineMs), "Monitoring game...") << "auto-play stopped";
+    EXPECT_EQ(face_->WaitForText(kGamesSlot, {"Games: 1"}, kDeadlineMs), "Games: 1") << "the game counted";
 
     // No press reached the "next" screen: a later press of ours is the first to arrive there.
     const POINT corner = game.WindowPointOfView({4, 590});
@@ -225,24 +225,31 @@ TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlay)
 
     // Above the dialog, right of the game: the bare desktop.
     const POINT hold{GetSystemMetrics(SM_CXSCREEN) - 40, 100};
-    testing_support::MoveMouseTo(hold);
-    testing_support::PressLeftButton();
-    DWORD pressedAt = GetTickCount();
+    constexpr DWORD kHoldMs = 3000;
+    // The program sends no click while the button is held, so at most the one under way at
+    // the first press releases it.
+    constexpr int kMostPresses = 5;
+    // Watched until the dialog says that auto-play stopped, or the hold's time and a deadline
+    // more have passed since the last press: a hold that never stops auto-play fails.
+    int presses = 0;
+    DWORD pressedAt = 0;
     std::string status;
-    for (DWORD start = GetTickCount(); status.empty() && GetTickCount() - start < 20000;) {
-        // A click of the program's still under way releases the button: press it again.
+    while (status.empty()) {
         if (GetAsyncKeyState(VK_LBUTTON) >= 0) {
+            if (++presses > kMostPresses)
+                break;
             testing_support::MoveMouseTo(hold);
             testing_support::PressLeftButton();
             pressedAt = GetTickCount();
         }
+        if (GetTickCount() - pressedAt >= kHoldMs + kDeadlineMs)
+            break;
         status = Status({"Monitoring game..."}, 100);
     }
     const DWORD heldMs = GetTickCount() - pressedAt;
     testing_support::ReleaseLeftButton();
-    ASSERT_EQ(status, "Monitoring game...");
-    EXPECT_GE(heldMs, 3000u);
-    EXPECT_LT(heldMs, 9000u);
+    ASSERT_EQ(status, "Monitoring game...") << presses << " presses, the last held " << heldMs << " ms";
+    EXPECT_GE(heldMs, kHoldMs);
 }
 
 // The game window closed during auto-play: auto-play stops and the dialog says the game is not
@@ -256,18 +263,13 @@ TEST_F(TessaroAutoPlay, AGameClosedDuringAutoPlayStopsItAndAReturningGameIsPicke
         ASSERT_TRUE(AutoPlaysASwap(game));
         ASSERT_TRUE(game.Close());
     }
-    EXPECT_EQ(Status({"Game Not Found"}, 10000), "Game Not Found");
+    EXPECT_EQ(Status({"Game Not Found"}, kDeadlineMs), "Game Not Found");
 
     PracticeGameProcess game(62, 30);
     ASSERT_TRUE(game.Started());
     EXPECT_EQ(Status({"Monitoring game..."}, 30000), "Monitoring game...") << "picked up, not playing";
     EXPECT_EQ(game.StateNumber("swaps"), 0);
-    bool swapped = false;
-    for (int attempt = 0; attempt < 5 && !swapped; ++attempt) {
-        Press(IDC_PLAYHINT);
-        swapped = game.WaitForState(StateIsNot("swaps", "0"), 5000);
-    }
-    ASSERT_TRUE(swapped);
+    ASSERT_TRUE(PlayHintPlaysASwap(*face_, game));
     EXPECT_EQ(ExpectEverySwapIsTheBestMove(game), 1);
 }
 

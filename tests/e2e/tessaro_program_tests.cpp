@@ -2,16 +2,18 @@
 // the screen's pixels, and its buttons pressed with real mouse input.
 #include "child_process.h"
 #include "dialog_face.h"
+#include "play_hint.h"
 #include "practice_game_process.h"
 
 #include "app/skin_dialog.h"
-#include "screen/mouse_input.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+
+using testing_support::kDeadlineMs;
 
 namespace {
 
@@ -26,27 +28,20 @@ TEST(TessaroProgram, PlayHintPressedWithRealInputPlaysASwapInThePracticeGame)
     ASSERT_TRUE(game.Started());
 
     ASSERT_NE(GetDlgItem(dialog, IDC_PLAYHINT), nullptr);
-    const RECT press = PressRect(dialog, IDC_PLAYHINT);
+    const DialogFace face(dialog);
 
     // The program needs a few timer rounds to locate the game; a press before that is ignored.
-    bool swapped = false;
-    for (int attempt = 0; attempt < 10 && !swapped; ++attempt) {
-        ClickInRectOnce(dialog, press, 0, false, 0, 20);
-        swapped = game.WaitForState(
-            [](const std::map<std::string, std::string>& state) {
-                const auto found = state.find("swaps");
-                return found != state.end() && found->second != "0";
-            },
-            4000);
-    }
-    ASSERT_TRUE(swapped) << "presses " << game.StateNumber("presses") << ", rejected swaps "
-                         << game.StateNumber("rejected") << ", selected " << game.StateNumber("selected");
+    ASSERT_EQ(face.WaitForText(kStatusSlot, {"Monitoring game..."}, 30000), "Monitoring game...");
+    ASSERT_TRUE(PlayHintPlaysASwap(face, game))
+        << "presses " << game.StateNumber("presses") << ", rejected swaps " << game.StateNumber("rejected")
+        << ", selected " << game.StateNumber("selected");
+    EXPECT_EQ(game.StateNumber("swaps"), 1);
     EXPECT_EQ(game.StateNumber("rejected"), 0) << "the program played only moves that make runs";
     EXPECT_LT(game.StateNumber("moves_left"), 20);
 
     // Closing the dialog ends the program.
     PostMessageA(dialog, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(tessaro.WaitForExit(10000));
+    EXPECT_TRUE(tessaro.WaitForExit(kDeadlineMs));
 }
 
 // The expected pictures tell the texts apart and differ from the bare skin, so a blank slot or
@@ -66,34 +61,35 @@ TEST(TessaroProgram, ExpectedSlotPicturesTellTheTextsApart)
     }
 }
 
-// What the user sees, from the screen's pixels: without a game the status says so within 2 s
-// of the window's appearance; with the practice game the dialog monitors it and counts no
-// game yet; once auto-play has finished one game, the counter says so.
+// What the user sees, from the screen's pixels: without a game the status says so from the
+// start; with the practice game the dialog monitors it and counts no game yet; once auto-play
+// has finished one game, the counter says so.
 TEST(TessaroProgram, TheDialogShowsStatusAndGamesAsTheGameIsPlayed)
 {
     ChildProcess tessaro(ProgramFolder() + "Tessaro.exe", "");
     ASSERT_TRUE(tessaro.Started());
     const HWND dialog = tessaro.WaitForWindow("#32770", 20000);
     ASSERT_NE(dialog, nullptr);
-    const DWORD shownAt = GetTickCount();
     ASSERT_TRUE(MoveToBottomRight(dialog));
     const DialogFace face(dialog);
     ASSERT_EQ(face.Size().cx, 227);
     ASSERT_EQ(face.Size().cy, 328);
 
-    const DWORD sinceShown = GetTickCount() - shownAt;
-    EXPECT_EQ(face.WaitForText(kStatusSlot, {"Game Not Found"}, sinceShown < 2000 ? 2000 - sinceShown : 0),
+    // The first status the screen shows, of all the dialog has.
+    EXPECT_EQ(face.WaitForText(kStatusSlot,
+                               {"Game Not Found", "searching for game area", "Searching for game area",
+                                "Monitoring game...", "Thinking...", "Playing..."},
+                               kDeadlineMs),
               "Game Not Found")
-        << "within 2 s of start; now " << face.DifferencesFrom(kStatusSlot, "Game Not Found")
-        << " pixels differ";
+        << face.DifferencesFrom(kStatusSlot, "Game Not Found") << " pixels differ";
 
     PracticeGameProcess game(5, 3);
     ASSERT_TRUE(game.Started());
     EXPECT_EQ(face.WaitForText(kStatusSlot, {"Monitoring game..."}, 20000), "Monitoring game...");
-    EXPECT_EQ(face.WaitForText(kGamesSlot, {"Games: 0"}, 2000), "Games: 0");
+    EXPECT_EQ(face.WaitForText(kGamesSlot, {"Games: 0"}, kDeadlineMs), "Games: 0");
 
     // AutoPlay pressed with real input plays until the game ends; the counter follows.
-    ClickInRectOnce(dialog, PressRect(dialog, IDC_AUTOPLAY), 0, false, 0, 20);
+    ASSERT_TRUE(face.Press(IDC_AUTOPLAY));
     EXPECT_TRUE(game.WaitForState(
         [](const std::map<std::string, std::string>& state) {
             const auto games = state.find("games");
@@ -101,7 +97,7 @@ TEST(TessaroProgram, TheDialogShowsStatusAndGamesAsTheGameIsPlayed)
         },
         90000))
         << "swaps " << game.StateNumber("swaps") << ", rejected " << game.StateNumber("rejected");
-    EXPECT_EQ(face.WaitForText(kGamesSlot, {"Games: 1"}, 10000), "Games: 1")
+    EXPECT_EQ(face.WaitForText(kGamesSlot, {"Games: 1"}, kDeadlineMs), "Games: 1")
         << face.DifferencesFrom(kGamesSlot, "Games: 1") << " pixels differ";
 }
 

@@ -37,6 +37,8 @@ std::optional<PracticeOptions> ParsePracticeOptions(const std::vector<std::strin
         } else if (name == "--view" && value(a, 200, 4000) && value(b, 200, 4000)) {
             options.viewWidth = static_cast<int>(a);
             options.viewHeight = static_cast<int>(b);
+        } else if (name == "--marker-ms" && value(a, 1, 3600000)) {
+            options.markerMs = static_cast<unsigned>(a);
         } else {
             return std::nullopt;
         }

@@ -255,10 +255,11 @@ TEST(PracticeOptions, DefaultsValuesAndRefusals)
     EXPECT_TRUE(defaults->stateFile.empty());
     EXPECT_EQ(defaults->viewWidth, 848);
     EXPECT_EQ(defaults->viewHeight, 600);
+    EXPECT_EQ(defaults->markerMs, 2500u);
 
-    const auto given =
-        ParsePracticeOptions({"--seed", "4000000000", "--moves", "3", "--popups", "12", "--state",
-                              "C:\\t\\s.txt", "--at", "-5", "20", "--view", "900", "560"});
+    const auto given = ParsePracticeOptions({"--seed", "4000000000", "--moves", "3", "--popups", "12",
+                                             "--state", "C:\\t\\s.txt", "--at", "-5", "20", "--view", "900",
+                                             "560", "--marker-ms", "3600000"});
     ASSERT_TRUE(given);
     EXPECT_EQ(given->seed, 4000000000u);
     EXPECT_EQ(given->moves, 3);
@@ -268,15 +269,19 @@ TEST(PracticeOptions, DefaultsValuesAndRefusals)
     EXPECT_EQ(given->top, 20);
     EXPECT_EQ(given->viewWidth, 900);
     EXPECT_EQ(given->viewHeight, 560);
+    EXPECT_EQ(given->markerMs, 3600000u);
 
-    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--moves", "0"},
-                                                                                     {"--popups", "25"},
-                                                                                     {"--moves"},
-                                                                                     {"--seed", "12x"},
-                                                                                     {"--seed", "-1"},
-                                                                                     {"--at", "1"},
-                                                                                     {"--view", "100", "600"},
-                                                                                     {"--colour"}})
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--moves", "0"},
+                                               {"--popups", "25"},
+                                               {"--moves"},
+                                               {"--seed", "12x"},
+                                               {"--seed", "-1"},
+                                               {"--at", "1"},
+                                               {"--view", "100", "600"},
+                                               {"--marker-ms", "0"},
+                                               {"--marker-ms", "3600001"},
+                                               {"--colour"}})
         EXPECT_FALSE(ParsePracticeOptions(bad)) << bad[0];
 }
 

@@ -18,11 +18,13 @@ constexpr char kViewClass[] = "Chrome_RenderWidgetHostHWND";
 constexpr DWORD kTopStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr UINT_PTR kShownTimer = 1;
 constexpr UINT_PTR kMarkerTimer = 2;
-// How long the marker screen stays before the game goes on by itself.
-constexpr UINT kMarkerMs = 2500;
 constexpr int kReplaceAttempts = 400;
 constexpr DWORD kReplaceRetryMs = 5;
 constexpr UINT kShownCheckMs = 15;
+// How long after a paint the game watches for its picture on the screen. A window covered in
+// part (by the assistant's dialog) never shows it whole, and two captures of the whole window
+// every 15 ms for the rest of a test would load a busy machine further.
+constexpr DWORD kShownWatchMs = 15000;
 
 PracticeWindow* WindowObject(HWND window)
 {
@@ -143,6 +145,10 @@ LRESULT CALLBACK PracticeWindow::WindowProc(HWND window, UINT message, WPARAM wP
         if (self != nullptr && wParam == kMarkerTimer)
             self->MoveOnByItself();
         return 0;
+    case kMarkerTimeUpMessage:
+        if (self != nullptr && !isView && self->session_.MovesOnByItself())
+            self->MoveOnByItself();
+        return 0;
     case WM_SIZE:
         // The page view fills the window below the toolbar, as a browser's does.
         if (self != nullptr && !isView && self->view_ != nullptr)
@@ -154,6 +160,10 @@ LRESULT CALLBACK PracticeWindow::WindowProc(HWND window, UINT message, WPARAM wP
             self->Press({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         else if (self != nullptr)
             self->PressToolbar({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_MOUSEMOVE:
+        if (self != nullptr && isView)
+            self->Hover({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
     case WM_DESTROY:
         if (self != nullptr && !isView) {
@@ -213,6 +223,14 @@ void PracticeWindow::PressToolbar(POINT clientPoint)
     ShowChange(before);
 }
 
+void PracticeWindow::Hover(POINT viewPoint)
+{
+    if (viewPoint.x == pointer_.x && viewPoint.y == pointer_.y)
+        return;
+    pointer_ = viewPoint;
+    Publish();
+}
+
 void PracticeWindow::MoveOnByItself()
 {
     KillTimer(top_, kMarkerTimer);
@@ -224,7 +242,7 @@ void PracticeWindow::MoveOnByItself()
 void PracticeWindow::ShowChange(PracticeScreen before)
 {
     if (session_.screen() != before && session_.MovesOnByItself())
-        SetTimer(top_, kMarkerTimer, kMarkerMs, nullptr);
+        SetTimer(top_, kMarkerTimer, options_.markerMs, nullptr);
     InvalidateRect(view_, nullptr, FALSE);
     UpdateWindow(view_);
     Publish();
@@ -236,16 +254,19 @@ void PracticeWindow::WatchForShown()
     shown_ = false;
     if (wasShown)
         Publish();
+    watchStartedAt_ = GetTickCount();
     SetTimer(top_, kShownTimer, kShownCheckMs, nullptr);
 }
 
 void PracticeWindow::CheckShown()
 {
-    if (!testing_support::ScreenShowsWindow(top_))
-        return;
-    KillTimer(top_, kShownTimer);
-    shown_ = true;
-    Publish();
+    if (testing_support::ScreenShowsWindow(top_)) {
+        KillTimer(top_, kShownTimer);
+        shown_ = true;
+        Publish();
+    } else if (GetTickCount() - watchStartedAt_ >= kShownWatchMs) {
+        KillTimer(top_, kShownTimer); // "shown 0" until the next paint watches again
+    }
 }
 
 std::string PracticeWindow::ShownText() const
@@ -262,5 +283,7 @@ void PracticeWindow::Publish() const
     std::snprintf(title, sizeof title, "Practice Game - swaps: %d", session_.swaps());
     SetWindowTextA(top_, title);
     if (!options_.stateFile.empty())
-        WriteWholeFile(options_.stateFile, session_.StateText() + "shown " + ShownText() + "\n");
+        WriteWholeFile(options_.stateFile, session_.StateText() + "shown " + ShownText() + "\npointer " +
+                                               std::to_string(pointer_.x) + " " + std::to_string(pointer_.y) +
+                                               "\n");
 }
