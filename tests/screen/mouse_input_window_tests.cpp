@@ -378,7 +378,10 @@ TEST(WaitPumping, DispatchesWhileItWaitsTheWholeTime)
     EXPECT_GE(elapsed, 120u);
     EXPECT_LT(elapsed, 1000u);
     EXPECT_FALSE(target.AnyWaiting());
-    EXPECT_GE(count.ticks, 3);
+    // A wait that pumps only at its start sees no tick (none is due yet), one that pumps only
+    // at its end sees one (a late timer fires once); two need pumping in between, even when a
+    // busy machine holds the thread for most of the wait.
+    EXPECT_GE(count.ticks, 2);
 }
 
 } // namespace
