@@ -15,7 +15,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,16 +50,6 @@ void CheckRoundTrip(const Board& board)
     Require(FormatBoardText(again.board) == printed, "a reparsed board prints the same");
 }
 
-std::vector<std::string> Words(std::string_view line)
-{
-    std::istringstream in{std::string(line)};
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -83,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(error.rfind("line ", 0) == 0, "a refused text names the line");
     }
 
-    const std::vector<std::string> args = Words(argumentLine);
+    const std::vector<std::string> args = SplitWords(argumentLine);
     if (!args.empty() && args[0] == "search" && isBoard && parsed.movesLeft != 1) {
         return 0;
     }

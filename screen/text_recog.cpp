@@ -62,28 +62,17 @@ void TextRecog::SetSource(HWND window, int section)
     section_ = section;
 }
 
-int TextRecog::FindGlyphStart(HBITMAP mask, RECT rect, int from, COLORREF textColour)
+int TextRecog::FindGlyphStart(const CxImage& mask, RECT rect, int from, COLORREF textColour) const
 {
-    CxImage pixels;
-    pixels.CreateFromHBITMAP(mask); // a failed conversion holds no text
-    return GlyphStartColumn(Width(rect), from, MaskColumns(pixels, Height(rect), textColour));
+    return GlyphStartColumn(Width(rect), from, MaskColumns(mask, Height(rect), textColour));
 }
 
-int TextRecog::FindGlyphEnd(HBITMAP mask, RECT rect, int from, COLORREF textColour)
+int TextRecog::FindGlyphEnd(const CxImage& mask, RECT rect, int from, COLORREF textColour) const
 {
-    CxImage pixels;
-    pixels.CreateFromHBITMAP(mask);
-    return GlyphEndColumn(Width(rect), from, MaskColumns(pixels, Height(rect), textColour));
+    return GlyphEndColumn(Width(rect), from, MaskColumns(mask, Height(rect), textColour));
 }
 
-char TextRecog::MatchGlyph(HBITMAP glyph, COLORREF background, bool learnMode)
-{
-    CxImage pixels;
-    pixels.CreateFromHBITMAP(glyph);
-    return MatchGlyphPicture(pixels, background, learnMode);
-}
-
-char TextRecog::MatchGlyphPicture(const CxImage& glyph, COLORREF background, bool learnMode) const
+char TextRecog::MatchGlyph(const CxImage& glyph, COLORREF background, bool learnMode) const
 {
     const auto stream = GlyphStreamOfPicture(glyph, background);
     if (!stream)
@@ -100,16 +89,14 @@ std::string TextRecog::ReadText(RECT rect, COLORREF textColour, COLORREF backgro
     CxImage mask;
     AreaPixels(source_, rect, mask);
     MaskColour(mask, textColour, background, tolerance);
-    const MaskColumns columns(mask, Height(rect), textColour);
 
-    const int width = Width(rect);
     const int height = Height(rect);
     std::string result;
     for (int p = 0;;) {
-        const int s = GlyphStartColumn(width, p, columns);
+        const int s = FindGlyphStart(mask, rect, p, textColour);
         if (s == -1)
             break;
-        const int e = GlyphEndColumn(width, s + 1, columns);
+        const int e = FindGlyphEnd(mask, rect, s + 1, textColour);
         if (e == -1)
             break;
 
@@ -135,7 +122,7 @@ std::string TextRecog::ReadText(RECT rect, COLORREF textColour, COLORREF backgro
             CxImage glyph; // a paletted mask has no 24-bit glyph: it reads as unknown
             if (!mask.IsIndexed())
                 CopyPictureArea(mask, glyphRect, glyph);
-            c = MatchGlyphPicture(glyph, background, learnMode);
+            c = MatchGlyph(glyph, background, learnMode);
             if (c == '.' && learnMode)
                 LearnGlyphOfMask(mask, glyphRect, background);
         }

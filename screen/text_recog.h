@@ -31,14 +31,14 @@ class TextRecog {
     [[nodiscard]] std::string ReadText(RECT rect, COLORREF textColour, COLORREF background, bool learnMode,
                                        int tolerance, int gap, bool trim);
 
-    // Column scans of a mask as wide and high as `rect` (see glyph_columns.h); a column holds
-    // text when one of its pixels equals `textColour` exactly.
-    [[nodiscard]] int FindGlyphStart(HBITMAP mask, RECT rect, int from, COLORREF textColour);
-    [[nodiscard]] int FindGlyphEnd(HBITMAP mask, RECT rect, int from, COLORREF textColour);
+    // Column scans of a converted mask as wide and high as `rect` (see glyph_columns.h); a
+    // column holds text when one of its pixels equals `textColour` exactly.
+    [[nodiscard]] int FindGlyphStart(const CxImage& mask, RECT rect, int from, COLORREF textColour) const;
+    [[nodiscard]] int FindGlyphEnd(const CxImage& mask, RECT rect, int from, COLORREF textColour) const;
 
-    // The character of the glyph picture by the source's section, or '.'. A paletted picture
-    // (a screen of 256 colours or fewer) reads as '.'.
-    [[nodiscard]] char MatchGlyph(HBITMAP glyph, COLORREF background, bool learnMode);
+    // The character of the converted glyph picture by the source's section, or '.'. An empty
+    // or paletted picture (a screen of 256 colours or fewer) reads as '.'.
+    [[nodiscard]] char MatchGlyph(const CxImage& glyph, COLORREF background, bool learnMode) const;
 
     // Learning mode: stores a glyph not seen before as <prefix><n>.bmp and logs its table line.
     void LearnGlyph(HBITMAP glyph, COLORREF background, const std::string& pathPrefix);
@@ -46,8 +46,6 @@ class TextRecog {
     [[nodiscard]] static int ParseNumber(std::string_view reading) { return ::ParseNumber(reading); }
 
   private:
-    // MatchGlyph of a converted glyph picture.
-    [[nodiscard]] char MatchGlyphPicture(const CxImage& glyph, COLORREF background, bool learnMode) const;
     // LearnGlyph of the glyph at `glyphRect` of a reading's mask.
     void LearnGlyphOfMask(const CxImage& mask, RECT glyphRect, COLORREF background);
 

@@ -157,10 +157,7 @@ void SimulateFirstPly(const Board& board, int limit, std::vector<FirstPlyOutcome
             outcome.simulated = true;
             outcome.colourBlastHints.swap(s.colourBlastHints);
             outcome.lineBlastHints.swap(s.lineBlastHints);
-            outcome.squareBlastHints.swap(s.squareBlastHints);
-            s.colourBlastHints.clear();
-            s.lineBlastHints.clear();
-            s.squareBlastHints.clear();
+            outcome.squareBlastHints.swap(s.squareBlastHints); // the scratch's lists are empty again
             s.searchDepth = -1;
         }
     };

@@ -18,16 +18,6 @@ constexpr int kCoordinateMax = 32767;
 constexpr int kMovesLeftMin = 0;
 constexpr int kMovesLeftMax = 9999;
 
-std::vector<std::string> SplitWords(std::string_view line)
-{
-    std::istringstream in{std::string(line)};
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
 bool ParseInt(const std::string& word, int& value)
 {
     std::istringstream in(word);
@@ -227,4 +217,14 @@ std::string FormatPoints(const PointList& points)
         text += std::to_string(p.x) + "," + std::to_string(p.y);
     }
     return text;
+}
+
+std::vector<std::string> SplitWords(std::string_view line)
+{
+    std::istringstream in{std::string(line)};
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
 }

@@ -16,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct BoardText {
     Board board;
@@ -29,5 +30,7 @@ struct BoardText {
 [[nodiscard]] std::string FormatCellToken(const mainType& cell);
 // Nine lines, each ending in a newline.
 [[nodiscard]] std::string FormatBoardText(const Board& board);
+// The words of a line, split at white space.
+[[nodiscard]] std::vector<std::string> SplitWords(std::string_view line);
 // "X,Y X,Y ..." (empty for an empty list).
 [[nodiscard]] std::string FormatPoints(const PointList& points);
