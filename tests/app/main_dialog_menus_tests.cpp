@@ -10,7 +10,7 @@
 #include "resources/resource_ids.h"
 #include "screen/screen_state.h"
 #include "solver/solver_state.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 #include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 #include "tray_call_recorder.h"
@@ -45,11 +45,8 @@ class MenuDialog : public ScriptRunner<CBaseTemplateDlg> {
     }
 };
 
-class MainDialogMenus : public testing::Test {
+class MainDialogMenus : public testing_support::ProcessStateTest {
   protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-
   private:
     testing_support::TrayCallRecorder recorder_;
 };

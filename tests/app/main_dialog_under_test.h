@@ -8,7 +8,7 @@
 #include "app/state/settings_file.h"
 #include "resources/template_ids.h"
 #include "tests/screen/template_scene.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 #include "tests/support/script_runner.h"
 
 #include <gtest/gtest.h>
@@ -118,13 +118,9 @@ class ScopedSetting {
     const char* key_;
 };
 
-class MainDialogTest : public testing::Test {
-  protected:
-    // No worker runs between tests: each dialog's engine joined its own. No window of an
-    // earlier test is remembered as the game.
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-};
+// No worker runs between tests: each dialog's engine joined its own. No window of an earlier
+// test is remembered as the game.
+class MainDialogTest : public testing_support::ProcessStateTest {};
 
 // Runs location passes until two in a row find the game area: each pass searches one region,
 // and after a find the passes keep to the region around it. Monitoring is stopped first: it

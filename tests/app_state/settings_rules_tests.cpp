@@ -1,17 +1,14 @@
 #include "app/state/app_state.h"
 #include "app/state/settings_rules.h"
 #include "settings_expectations.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SettingsRules : public ::testing::Test {
+class SettingsRules : public testing_support::ProcessStateTest {
   protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-
     // What the file holds when every key carries its default.
     static SettingsRecord StoredDefaults()
     {

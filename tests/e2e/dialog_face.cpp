@@ -16,18 +16,10 @@ constexpr DWORD kRaiseEveryMs = 1000;
 
 } // namespace
 
-bool MoveToBottomRight(HWND dialog)
+HWND PlacedDialog(ChildProcess& program)
 {
-    RECT dialogRect{};
-    GetWindowRect(dialog, &dialogRect);
-    const int left = GetSystemMetrics(SM_CXSCREEN) - (dialogRect.right - dialogRect.left);
-    const int top = GetSystemMetrics(SM_CYSCREEN) - (dialogRect.bottom - dialogRect.top);
-    if (!SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
-        return false;
-    return PumpUntil([&] {
-        GetWindowRect(dialog, &dialogRect);
-        return dialogRect.left == left && dialogRect.top == top;
-    });
+    const HWND dialog = program.Started() ? program.WaitForWindow("#32770", 20000) : nullptr;
+    return dialog != nullptr && testing_support::MoveToBottomRight(dialog) ? dialog : nullptr;
 }
 
 RECT PressRect(HWND dialog, int buttonId)

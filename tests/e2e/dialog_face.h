@@ -3,6 +3,7 @@
 // and where the dialog and its buttons are.
 #pragma once
 
+#include "child_process.h"
 #include "tests/app/pixels.h"
 
 #include <windows.h>
@@ -11,10 +12,10 @@
 #include <memory>
 #include <string>
 
-// The game needs the whole screen's width, and the reader sees only a game window that lies
-// wholly on the screen: the dialog goes to the bottom-right corner, beside the board.
-// False when it did not get there.
-[[nodiscard]] bool MoveToBottomRight(HWND dialog);
+// Waits for the program's main dialog and moves it to the bottom-right corner, beside the
+// board: the game needs the whole screen's width, and the reader sees only a game window that
+// lies wholly on the screen. Null when the dialog did not come or did not get there.
+[[nodiscard]] HWND PlacedDialog(ChildProcess& program);
 
 // A button of the dialog, inside and away from its edges, in the dialog's window coordinates.
 [[nodiscard]] RECT PressRect(HWND dialog, int buttonId);

@@ -11,7 +11,7 @@
 #include "solver/solver_state.h"
 #include "tests/support/gdi_object_count.h"
 #include "tests/support/process_handle_count.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 #include "tests/support/script_runner.h"
 #include "tests/support/test_window.h"
 
@@ -69,11 +69,7 @@ void RunPassesAndCount(MonitoringDialog& d)
     d.KillTimer(IDT_MONITOR);
     // Beside the game, which needs the screen's width (the reader takes only a game window
     // that lies wholly on the screen).
-    RECT r{};
-    GetWindowRect(d.GetSafeHwnd(), &r);
-    SetWindowPos(d.GetSafeHwnd(), nullptr, GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left),
-                 GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(testing_support::MoveToBottomRight(d.GetSafeHwnd()));
     AlwaysHint = true; // every pass asks the engine and draws its hint too
 
     for (int pass = 0; pass < kWarmUpPasses; ++pass)
@@ -110,11 +106,7 @@ void RunPassesAndCount(MonitoringDialog& d)
     EXPECT_LE(after.handles, before.handles) << "handles grew over the passes";
 }
 
-class MonitoringLeaks : public testing::Test {
-  protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-};
+class MonitoringLeaks : public testing_support::ProcessStateTest {};
 
 TEST_F(MonitoringLeaks, AThousandPassesOverThePracticeGameKeepGdiObjectsAndHandles)
 {

@@ -26,8 +26,6 @@ using testing_support::PumpUntil;
 
 namespace {
 
-constexpr int kLocatePasses = 14; // two rounds of the six search regions
-
 TEST_F(PracticeGameTest, TheGameWindowIsFoundAndItsBoardScreenRecognisedAtTheBoardSymbol)
 {
     PracticeGameProcess game(1, 20);

@@ -11,12 +11,6 @@
 
 using testing_support::PumpUntil;
 
-namespace {
-
-constexpr int kLocatePasses = 14; // two rounds of the six search regions
-
-} // namespace
-
 std::string ShownTokens(const Board& board)
 {
     std::string tokens;

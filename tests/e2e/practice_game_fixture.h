@@ -14,6 +14,9 @@
 #include <map>
 #include <string>
 
+// Passes of a reader that finds the game's area: two rounds of the six search regions.
+inline constexpr int kLocatePasses = 14;
+
 // A test of the game's state: `key` holds `value`.
 inline auto StateIs(std::string key, std::string value)
 {

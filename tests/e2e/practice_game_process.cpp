@@ -51,9 +51,6 @@ PracticeGameProcess::~PracticeGameProcess()
 
 namespace {
 
-// A point of the page view where no screen of the game has anything to press.
-constexpr POINT kNothing{4, 590};
-
 // How long a read waits for the file while the game replaces it.
 constexpr DWORD kReplacedFileMs = 2000;
 
@@ -144,8 +141,8 @@ bool PracticeGameProcess::EarlierInputArrived() const
     POINT pointer{};
     GetCursorPos(&pointer);
     ScreenToClient(view_, &pointer);
-    const POINT at =
-        pointer.x == kNothing.x && pointer.y == kNothing.y ? POINT{kNothing.x + 2, kNothing.y} : kNothing;
+    const POINT quiet = kQuietViewPoint;
+    const POINT at = pointer.x == quiet.x && pointer.y == quiet.y ? POINT{quiet.x + 2, quiet.y} : quiet;
     POINT onScreen = at;
     ClientToScreen(view_, &onScreen);
     testing_support::MoveMouseTo(onScreen);

@@ -16,6 +16,9 @@
 
 class PracticeGameProcess {
   public:
+    // A point of the page view where no screen of the game has anything to press.
+    static constexpr POINT kQuietViewPoint{4, 590};
+
     // The game window's top-left goes to `at` on the screen; its page view starts at `view`;
     // `popUps` pop-ups come between a level's end and its "next" screen; the marker screen
     // goes on by itself after `markerMs` (0: the game's own time).

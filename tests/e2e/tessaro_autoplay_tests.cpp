@@ -16,8 +16,9 @@
 #include "tests/practice-game/practice_cells.h"
 #include "tests/practice-game/practice_layout.h"
 #include "tests/support/mouse_input.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 #include "tests/support/test_window.h"
+#include "tools/solve/board_text.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,15 +43,6 @@ constexpr ProgramSetting kStopAtTheEnd{"AUTO-PLAY", "AlwaysPlayAgain:", "0"};
 constexpr ProgramSetting kNoTimeLimit{"AUTO-PLAY", "PlayTime:", "6"};
 
 const std::initializer_list<std::string> kPlaying = {"Playing...", "Thinking..."};
-
-std::vector<std::string> Words(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
 
 // The solver's best move for a board of the game, as the program reads it: the cells as the
 // game shows them, at their window points, with the moves left that the game shows.
@@ -76,7 +67,7 @@ int ExpectEverySwapIsTheBestMove(const PracticeGameProcess& game)
 {
     int checked = 0;
     for (const std::string& record : game.Records("swap")) {
-        const std::vector<std::string> words = Words(record); // first second moves-left board
+        const std::vector<std::string> words = SplitWords(record); // first second moves-left board
         if (words.size() != 4) {
             ADD_FAILURE() << "swap record: " << record;
             continue;
@@ -90,11 +81,8 @@ int ExpectEverySwapIsTheBestMove(const PracticeGameProcess& game)
 }
 
 // Tessaro.exe with its dialog in the bottom-right corner, read from the screen.
-class TessaroAutoPlay : public testing::Test {
+class TessaroAutoPlay : public testing_support::ProcessStateTest {
   protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-
     // Writes the settings and starts the program; false when the settings were not written or
     // its dialog did not come or could not be placed.
     [[nodiscard]] bool Start(std::initializer_list<ProgramSetting> settings)
@@ -103,8 +91,8 @@ class TessaroAutoPlay : public testing::Test {
         if (!settings_->Written())
             return false;
         tessaro_ = std::make_unique<ChildProcess>(ProgramFolder() + "Tessaro.exe", "");
-        dialog_ = tessaro_->Started() ? tessaro_->WaitForWindow("#32770", 20000) : nullptr;
-        if (dialog_ == nullptr || !MoveToBottomRight(dialog_))
+        dialog_ = PlacedDialog(*tessaro_);
+        if (dialog_ == nullptr)
             return false;
         face_ = std::make_unique<DialogFace>(dialog_);
         return true;
@@ -156,13 +144,13 @@ TEST_F(TessaroAutoPlay, PlaysThreeWholeGamesThroughEveryScreenAndCountsThem)
     for (char& c : screenList)
         c = c == ',' ? ' ' : c;
     const std::set<std::string> kinds = [&] {
-        const std::vector<std::string> names = Words(screenList);
+        const std::vector<std::string> names = SplitWords(screenList);
         return std::set<std::string>(names.begin(), names.end());
     }();
     EXPECT_EQ(kinds.size(), 16u) << screenList;
     int buttons = 0;
     for (const std::string& click : game.Records("click")) {
-        const std::vector<std::string> words = Words(click); // screen x y target
+        const std::vector<std::string> words = SplitWords(click); // screen x y target
         ASSERT_EQ(words.size(), 4u) << click;
         if (words[0] == "board")
             EXPECT_EQ(words[3].rfind("cell:", 0), 0u) << click;
@@ -171,7 +159,7 @@ TEST_F(TessaroAutoPlay, PlaysThreeWholeGamesThroughEveryScreenAndCountsThem)
         buttons += words[3] == "button";
     }
     // The screens left so far, but the boards (left by swaps) and the marker (by itself).
-    const std::vector<std::string> screens = Words(screenList);
+    const std::vector<std::string> screens = SplitWords(screenList);
     int leftByButton = 0;
     for (std::size_t i = 0; i + 1 < screens.size(); ++i)
         leftByButton += screens[i] != "board" && screens[i] != "marker";
@@ -200,7 +188,7 @@ TEST_F(TessaroAutoPlay, StopsAtTheEndOfAGameWhenAlwaysPlayAgainIsOff)
     EXPECT_EQ(face_->WaitForText(kGamesSlot, {"Games: 1"}, kDeadlineMs), "Games: 1") << "the game counted";
 
     // No press reached the "next" screen: a later press of ours is the first to arrive there.
-    const POINT corner = game.WindowPointOfView({4, 590});
+    const POINT corner = game.WindowPointOfView(PracticeGameProcess::kQuietViewPoint);
     ClickInRectOnce(game.top(), {corner.x, corner.y, corner.x + 1, corner.y + 1}, 0, false, 0, 20);
     ASSERT_TRUE(PumpUntil([&] {
         const std::vector<std::string> clicks = game.Records("click");

@@ -3,6 +3,7 @@
 #include "child_process.h"
 #include "dialog_face.h"
 #include "play_hint.h"
+#include "practice_game_fixture.h"
 #include "practice_game_process.h"
 
 #include "app/skin_dialog.h"
@@ -20,10 +21,8 @@ namespace {
 TEST(TessaroProgram, PlayHintPressedWithRealInputPlaysASwapInThePracticeGame)
 {
     ChildProcess tessaro(ProgramFolder() + "Tessaro.exe", "");
-    ASSERT_TRUE(tessaro.Started());
-    const HWND dialog = tessaro.WaitForWindow("#32770", 20000);
+    const HWND dialog = PlacedDialog(tessaro);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(MoveToBottomRight(dialog));
     PracticeGameProcess game(21, 20);
     ASSERT_TRUE(game.Started());
 
@@ -67,10 +66,8 @@ TEST(TessaroProgram, ExpectedSlotPicturesTellTheTextsApart)
 TEST(TessaroProgram, TheDialogShowsStatusAndGamesAsTheGameIsPlayed)
 {
     ChildProcess tessaro(ProgramFolder() + "Tessaro.exe", "");
-    ASSERT_TRUE(tessaro.Started());
-    const HWND dialog = tessaro.WaitForWindow("#32770", 20000);
+    const HWND dialog = PlacedDialog(tessaro);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(MoveToBottomRight(dialog));
     const DialogFace face(dialog);
     ASSERT_EQ(face.Size().cx, 227);
     ASSERT_EQ(face.Size().cy, 328);
@@ -90,12 +87,7 @@ TEST(TessaroProgram, TheDialogShowsStatusAndGamesAsTheGameIsPlayed)
 
     // AutoPlay pressed with real input plays until the game ends; the counter follows.
     ASSERT_TRUE(face.Press(IDC_AUTOPLAY));
-    EXPECT_TRUE(game.WaitForState(
-        [](const std::map<std::string, std::string>& state) {
-            const auto games = state.find("games");
-            return games != state.end() && games->second != "0";
-        },
-        90000))
+    EXPECT_TRUE(game.WaitForState(StateIsNot("games", "0"), 90000))
         << "swaps " << game.StateNumber("swaps") << ", rejected " << game.StateNumber("rejected");
     EXPECT_EQ(face.WaitForText(kGamesSlot, {"Games: 1"}, kDeadlineMs), "Games: 1")
         << face.DifferencesFrom(kGamesSlot, "Games: 1") << " pixels differ";

@@ -1,7 +1,7 @@
 #include "imaging/capture.h"
 #include "imaging/pixel_crc.h"
 #include "tests/imaging/gdi_fixtures.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,7 @@ using imaging_test::WaitForScreen;
 using testing_support::TestWindow;
 
 // Every test starts and ends without a cached capture.
-class CaptureTest : public testing::Test {
-  protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-};
+class CaptureTest : public testing_support::ProcessStateTest {};
 
 auto Solid(COLORREF colour)
 {

@@ -5,7 +5,7 @@
 #include "imaging/picture_area.h"
 #include "imaging/search.h"
 #include "tests/imaging/image_fixtures.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,7 @@ namespace {
 using imaging_test::ColourAt;
 using imaging_test::Paint24;
 
-class SearchEquivalence : public testing::Test {
-  protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-};
+class SearchEquivalence : public testing_support::ProcessStateTest {};
 
 class Dice {
   public:

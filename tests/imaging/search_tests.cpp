@@ -1,6 +1,6 @@
 #include "imaging/search.h"
 #include "tests/imaging/image_fixtures.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,7 @@ using imaging_test::Paint24;
 using imaging_test::PaintIndexed;
 
 // Resets the process-wide tolerance around every case.
-class SearchTest : public testing::Test {
-  protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-};
+class SearchTest : public testing_support::ProcessStateTest {};
 
 // Copies the w x h block at (x0, y0) of `picture` into `templ`.
 void CutTemplate(const CxImage& picture, CxImage& templ, LONG x0, LONG y0, DWORD w, DWORD h)

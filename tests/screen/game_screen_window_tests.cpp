@@ -2,7 +2,7 @@
 #include "imaging/imaging_state.h"
 #include "imaging/search.h"
 #include "screen/game_screen.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 #include "tests/support/test_window.h"
 #include "text_scene.h"
 
@@ -18,11 +18,7 @@ using testing_support::TestWindow;
 namespace {
 
 // The reader's tests change the process-wide capture and the pixels converted from it.
-class GameScreenState : public testing::Test {
-  protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-};
+class GameScreenState : public testing_support::ProcessStateTest {};
 
 TEST_F(GameScreenState, ReadyNeedsAWindowAndBothAnchorCoordinates)
 {

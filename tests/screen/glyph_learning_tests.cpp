@@ -2,7 +2,7 @@
 #include "screen/debug_log.h"
 #include "screen/glyph_learning.h"
 #include "screen/screen_state.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +36,7 @@ TEST(GlyphTemplateLine, ListsEveryRunAndEndsWithMinusOne)
     EXPECT_EQ(GlyphTemplateLine(StreamOfArt({".#."})), ",1,1,1,0,-1");
 }
 
-class LearningState : public testing::Test {
-  protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-};
+class LearningState : public testing_support::ProcessStateTest {};
 
 TEST_F(LearningState, NumbersDistinctGlyphsOnceAndGivesNumbersBack)
 {

@@ -3,7 +3,7 @@
 #include "screen/game_screen.h"
 #include "screen/screen_state.h"
 #include "screen/window_finding.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
@@ -198,11 +198,8 @@ class BigDialog {
     HWND window_ = nullptr;
 };
 
-class FindGameWindowTest : public ::testing::Test {
+class FindGameWindowTest : public testing_support::ProcessStateTest {
   protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-
     GameScreen screen;
 };
 

@@ -5,13 +5,16 @@
 
 #include "solver/engine.h"
 #include "solver/solver_state.h"
-#include "tests/support/process_state.h"
+#include "tests/support/process_state_test.h"
 #include "tools/solve/board_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace solver_testing {
@@ -60,10 +63,20 @@ inline std::string Text(const Board& board)
     return FormatBoardText(board);
 }
 
-class SolverTest : public ::testing::Test {
-  protected:
-    void SetUp() override { ResetProcessState(); }
-    void TearDown() override { ResetProcessState(); }
-};
+class SolverTest : public testing_support::ProcessStateTest {};
+
+// Polls `done` every millisecond until it holds (true) or `limit` has passed (false): for
+// what other threads do.
+inline bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 } // namespace solver_testing

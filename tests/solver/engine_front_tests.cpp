@@ -43,14 +43,8 @@ Board NoMoveBoard()
 // Polls like the dialog does; the acquire load makes the worker's writes visible.
 bool WaitForWorker()
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (EngineThinking.load(std::memory_order_acquire) != 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return WaitUntil([] { return EngineThinking.load(std::memory_order_acquire) == 0; },
+                     std::chrono::seconds(20));
 }
 
 bool AllMovePointsUnset()
@@ -257,18 +251,6 @@ std::string LongSearchBoardText(const char* name)
     text << file.rdbuf();
     EXPECT_TRUE(file.good()) << name;
     return text.str();
-}
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 // Line pieces everywhere but column 0, where the first candidate (cell 0 down to cell 9)

@@ -154,10 +154,7 @@ TEST(SearchHelpers, HelpersStartedForATaskTakePartInIt)
     std::atomic<unsigned> entered{0};
     RunWithHelpers(kHelpers, [&] {
         ++entered;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (entered.load() < kHelpers + 1 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        (void)WaitUntil([&] { return entered.load() >= kHelpers + 1; }, std::chrono::seconds(20));
     });
     EXPECT_EQ(entered.load(), kHelpers + 1);
 }

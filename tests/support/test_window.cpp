@@ -109,6 +109,20 @@ bool PumpUntilTimerRan(HWND window, UINT_PTR id, int times, DWORD timeoutMs)
     return true;
 }
 
+bool MoveToBottomRight(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const int left = GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left);
+    const int top = GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top);
+    if (!SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+        return false;
+    return PumpUntil([&] {
+        GetWindowRect(window, &rect);
+        return rect.left == left && rect.top == top;
+    });
+}
+
 bool WaitUntilScreenShows(HWND window, DWORD timeoutMs)
 {
     return PumpUntil([&] { return ScreenShowsWindow(window); }, timeoutMs);

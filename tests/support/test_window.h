@@ -46,6 +46,10 @@ void PumpPending();
 // (its handler ran that often); false after the deadline.
 [[nodiscard]] bool PumpUntilTimerRan(HWND window, UINT_PTR id, int times, DWORD timeoutMs = kDeadlineMs);
 
+// Moves a top-level window to the screen's bottom-right corner and pumps messages until it is
+// there; false when it did not get there.
+[[nodiscard]] bool MoveToBottomRight(HWND window);
+
 // Pumps messages until ScreenShowsWindow; false after the deadline.
 [[nodiscard]] bool WaitUntilScreenShows(HWND window, DWORD timeoutMs = kDeadlineMs);
 
