@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-bool UserOverride::HeldStill(bool buttonDown, bool playing, POINT cursor, DWORD now)
+bool UserOverride::HeldStill(bool buttonDown, bool playing, POINT cursor, DWORD now, std::optional<DWORD> pressedAt)
 {
     if (!started_) {
         started_ = true;
@@ -14,6 +14,11 @@ bool UserOverride::HeldStill(bool buttonDown, bool playing, POINT cursor, DWORD 
         Tick = now;
         return false;
     }
+    // Only a press between the period's start and now moves the start (signed differences:
+    // the tick count may wrap in between).
+    if (pressedAt && static_cast<std::int32_t>(*pressedAt - Tick) > 0 &&
+        static_cast<std::int32_t>(now - *pressedAt) >= 0)
+        Tick = *pressedAt;
     Cursor = cursor;
     if (PointDistance(Anchor, Cursor) > kStillDistance) {
         Anchor = Cursor;

@@ -18,9 +18,12 @@ class UserOverride {
     static constexpr float kStillDistance = 15.0f; // pixels the cursor may wander while held
 
     // True when the button has been held, within kStillDistance of the anchor, for kHoldMs
-    // or more, measured over consecutive events. Tick differences are unsigned 32-bit, so
-    // the tick count wrapping changes nothing.
-    [[nodiscard]] bool HeldStill(bool buttonDown, bool playing, POINT cursor, DWORD now);
+    // or more, measured over consecutive events. `pressedAt`, when the input layer knows it,
+    // is the tick of the press that began the hold: the period then starts no sooner, since
+    // the last event without the button may lie well before the press. Tick differences are
+    // unsigned 32-bit, so the tick count wrapping changes nothing.
+    [[nodiscard]] bool HeldStill(bool buttonDown, bool playing, POINT cursor, DWORD now,
+                                 std::optional<DWORD> pressedAt = std::nullopt);
 
     POINT Anchor{0, 0}; // the cursor position the held-still period is measured from
     POINT Cursor{0, 0}; // the cursor at the last event with the button held

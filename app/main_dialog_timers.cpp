@@ -131,7 +131,7 @@ void CBaseTemplateDlg::CheckUserOverride()
 {
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (!Override.HeldStill(IsMouseButtonDown(0), Playing, cursor, GetTickCount()))
+    if (!Override.HeldStill(IsMouseButtonDown(0), Playing, cursor, GetTickCount(), MouseButtonHeldSince(0)))
         return;
     // Pressing the AutoPlay button itself is no override: its click stops auto-play anyway.
     GetCursorPos(&cursor);

@@ -3,6 +3,7 @@
 #include "app/main_dialog.h"
 #include "app/running_copy.h"
 #include "app/support_params.h"
+#include "screen/user_button_watch.h"
 
 CBaseTemplateApp::CBaseTemplateApp()
 {
@@ -18,6 +19,8 @@ BOOL CBaseTemplateApp::InitInstance()
         BringRunningCopyToFront();
         return FALSE;
     }
+    // The user's held button must be told from our own clicks for as long as the dialog runs.
+    const UserButtonWatch userButtons;
     CBaseTemplateDlg dialog;
     m_pMainWnd = &dialog;
     (void)dialog.DoModal(); // the program ends after the dialog, whatever its result

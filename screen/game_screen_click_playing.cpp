@@ -30,6 +30,13 @@ bool IsClickableMovePoint(HWND window, POINT p)
            IsPointInWindow(window, p.x + kCellMargin, p.y + kCellMargin);
 }
 
+// The user's held primary button is the sign to keep off the mouse: tested before every
+// press, so a hold that begins between the two cells of a move stops the second one.
+bool UserHoldsTheMouse()
+{
+    return IsMouseButtonDown(0);
+}
+
 bool MoveHasSettled()
 {
     return GetTickCount() - MoveFoundTime.load(std::memory_order_acquire) > kMoveSettleMs;
@@ -51,7 +58,7 @@ void NoteFirstCellClicked(POINT first)
 
 bool GameScreen::PlayClicks(const ActionList& actions)
 {
-    if (!IsReady() || IsMouseButtonDown(0) || actions.empty())
+    if (!IsReady() || UserHoldsTheMouse() || actions.empty())
         return true;
 
     for (std::size_t i = 0; i < actions.size(); ++i) {
@@ -66,8 +73,11 @@ bool GameScreen::PlayClicks(const ActionList& actions)
 
         if (action >= 0 && action <= kLastButtonSlot) {
             const RECT& button = ButtonRects[static_cast<std::size_t>(action)];
-            if (CornersInWindow(gameWindow, button))
+            if (CornersInWindow(gameWindow, button)) {
+                if (UserHoldsTheMouse())
+                    return true;
                 ClickInRectOnce(gameWindow, button, 0, true, 20, 0);
+            }
         } else if (action == ActionMove) {
             for (int m = 0; m < 2; ++m) {
                 const POINT p = MovePoints[static_cast<std::size_t>(m)].Load();
@@ -75,6 +85,8 @@ bool GameScreen::PlayClicks(const ActionList& actions)
                     continue;
                 if (!OneShot && FastMoveFlag == 0 && !MoveHasSettled())
                     continue;
+                if (UserHoldsTheMouse())
+                    return true;
                 ClickInRectOnce(gameWindow,
                                 {p.x - kCellMargin, p.y - kCellMargin, p.x + kCellMargin, p.y + kCellMargin},
                                 0, true, 100, 150);

@@ -7,6 +7,7 @@
 #include "screen/mouse_input.h"
 #include "screen/screen_state.h"
 #include "screen/search_region.h"
+#include "screen/user_button_watch.h"
 #include "screen/window_finding.h"
 
 #include <string>
@@ -40,6 +41,7 @@ void SendKey(WORD key, DWORD flags)
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
     input.ki.dwFlags = flags;
+    input.ki.dwExtraInfo = OwnInputMark;
     SendInput(1, &input, sizeof(INPUT));
 }
 

@@ -5,6 +5,8 @@
 
 #include "imaging/win_types.h"
 
+#include <optional>
+
 // Where each synthesised mouse input goes: SendInput, unless a test watches the inputs (and
 // passes them on). Not reset: a test's watcher holds it for its own lifetime.
 using MouseInputSink = void (*)(INPUT& input);
@@ -16,12 +18,17 @@ void ToScreenPoint(HWND window, POINT* point);
 // One absolute move of the mouse pointer to screen pixel (x, y) of the primary screen.
 void MoveMouseTo(int x, int y);
 
+// Every input sent here carries OwnInputMark (user_button_watch.h), so that the user's own
+// buttons can be told from ours.
+
 // Clicks a random point of window rectangle rect (right > left, bottom > top) with button
 // 0 left, 1 right or 2 middle; with the mouse buttons swapped, 0 and 1 trade places. Sleeps
 // waitAfterMoveMs between the move and the press, holds the button 8 to 15 ms, and with
 // returnCursor puts the pointer back after waitBeforeReturnMs. The sleeps dispatch no
 // messages. False, with nothing sent, when the window no longer exists or when another
 // window lies over the chosen point, so that the press would reach that window instead.
+// While the user holds the primary button no press or release is sent: false when the press
+// (or the release) was left out for that; the pointer then stays where the user has it.
 [[nodiscard]] bool ClickInRect(HWND window, RECT rect, int button, bool returnCursor, bool doubleClick,
                                DWORD waitBeforeReturnMs, DWORD waitAfterMoveMs);
 // A single click as ClickInRect does it; a vanished or covered window is simply not clicked.
@@ -35,5 +42,9 @@ void PumpMessages();
 void WaitPumping(unsigned ms);
 
 // Whether the user holds a mouse button: 0 the primary one (left, or right when the buttons
-// are swapped), any other value the secondary one.
+// are swapped), any other value the secondary one. While a UserButtonWatch runs, the user's
+// own presses and releases count and ours do not; otherwise the key state says.
 [[nodiscard]] bool IsMouseButtonDown(int which);
+// The tick count at which the user's present hold of that button began, as the watch saw it;
+// empty when the button is not held or no watch runs.
+[[nodiscard]] std::optional<DWORD> MouseButtonHeldSince(int which);

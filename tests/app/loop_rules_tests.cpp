@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -13,6 +14,7 @@ struct OverrideEvent {
     POINT cursor;
     DWORD tick;
     bool expectStop;
+    std::optional<DWORD> pressedAt = std::nullopt; // the user's press as the input layer saw it
 };
 
 struct OverrideCase {
@@ -27,7 +29,7 @@ TEST_P(UserOverrideTest, StopsOnlyAfterThreeSecondsHeldStill)
     UserOverride rule;
     for (std::size_t i = 0; i < GetParam().events.size(); ++i) {
         const OverrideEvent& e = GetParam().events[i];
-        EXPECT_EQ(rule.HeldStill(e.buttonDown, true, e.cursor, e.tick), e.expectStop) << "event " << i;
+        EXPECT_EQ(rule.HeldStill(e.buttonDown, true, e.cursor, e.tick, e.pressedAt), e.expectStop) << "event " << i;
     }
 }
 
@@ -60,6 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   {true, {120, 100}, 3000, false}, // 20 px from the anchor
                                   {true, {120, 100}, 5999, false},
                                   {true, {120, 100}, 6000, true}}},
+                    OverrideCase{"the hold counts from the user's press, not from the event before it",
+                                 {{false, {5, 5}, 1000, false},
+                                  {true, {5, 5}, 1301, false, 1250},
+                                  {true, {5, 5}, 4001, false, 1250},
+                                  {true, {5, 5}, 4249, false, 1250},
+                                  {true, {5, 5}, 4250, true, 1250}}},
+                    OverrideCase{"a press before the period began, or after the event, moves nothing",
+                                 {{false, {5, 5}, 1000, false},
+                                  {true, {5, 5}, 1300, false, 900},
+                                  {true, {5, 5}, 2000, false, 2100},
+                                  {true, {5, 5}, 4000, true, 900}}},
                     OverrideCase{"tick count wrapping through zero",
                                  {{true, {100, 100}, 0xFFFFFC00u, false}, // 1024 ms before the wrap
                                   {true, {100, 100}, 0x00000100u, false},

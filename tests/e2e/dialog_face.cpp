@@ -79,15 +79,46 @@ std::string DialogFace::ShownText(const TextSlot& slot, std::initializer_list<st
     return {};
 }
 
+bool DialogFace::ShowsButtonFace(int buttonId, UINT bitmapId) const
+{
+    const ResourcePicture face(bitmapId);
+    const SIZE size = face.Size();
+    if (size.cx <= 0)
+        return false;
+    POINT origin{0, 0};
+    ClientToScreen(GetDlgItem(dialog_, buttonId), &origin);
+    // One copy of the screen, then the comparison in memory: reading the screen pixel by pixel
+    // would take a good part of a second.
+    Canvas shown(size);
+    const imaging_gdi::ScreenDc screen;
+    BitBlt(shown.Dc(), 0, 0, size.cx, size.cy, screen.Get(), origin.x, origin.y, SRCCOPY);
+    return CountDifferences(shown.Dc(), 0, 0, face.Dc(), 0, 0, size.cx, size.cy) == 0;
+}
+
+bool DialogFace::WaitForButtonFace(int buttonId, UINT bitmapId, DWORD timeoutMs) const
+{
+    return WaitRaising([&] { return ShowsButtonFace(buttonId, bitmapId); }, timeoutMs);
+}
+
 std::string DialogFace::WaitForText(const TextSlot& slot, std::initializer_list<std::string> texts,
                                     DWORD timeoutMs) const
 {
     std::string shown;
-    DWORD raisedAt = GetTickCount() - kRaiseEveryMs;
-    PumpUntil(
+    (void)WaitRaising(
         [&] {
             shown = ShownText(slot, texts);
-            if (!shown.empty())
+            return !shown.empty();
+        },
+        timeoutMs);
+    return shown;
+}
+
+bool DialogFace::WaitRaising(const std::function<bool()>& shown, DWORD timeoutMs) const
+{
+    DWORD raisedAt = GetTickCount() - kRaiseEveryMs;
+    return PumpUntil(
+        [&] {
+            if (shown())
                 return true;
             if (GetTickCount() - raisedAt >= kRaiseEveryMs) {
                 RaiseAboveTheGame();
@@ -96,7 +127,6 @@ std::string DialogFace::WaitForText(const TextSlot& slot, std::initializer_list<
             return false;
         },
         timeoutMs);
-    return shown;
 }
 
 bool DialogFace::Press(int buttonId) const

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -63,6 +64,13 @@ class DialogFace {
     [[nodiscard]] std::string WaitForText(const TextSlot& slot, std::initializer_list<std::string> texts,
                                           DWORD timeoutMs) const;
 
+    // Whether the screen shows the button `buttonId` with the face bitmap `bitmapId` of the
+    // program's resources at its top-left, whole.
+    [[nodiscard]] bool ShowsButtonFace(int buttonId, UINT bitmapId) const;
+    // Polls the screen until it shows that face, raising the dialog above the game meanwhile;
+    // false after the deadline.
+    [[nodiscard]] bool WaitForButtonFace(int buttonId, UINT bitmapId, DWORD timeoutMs) const;
+
     // Clicks a button of the dialog with real input once nothing lies over it, raising the
     // dialog above the game meanwhile; false when no click could be sent before the deadline.
     [[nodiscard]] bool Press(int buttonId) const;
@@ -74,6 +82,9 @@ class DialogFace {
     void RaiseAboveTheGame() const;
 
   private:
+    // Polls until `shown` holds, raising the dialog now and then; false after the deadline.
+    [[nodiscard]] bool WaitRaising(const std::function<bool()>& shown, DWORD timeoutMs) const;
+
     HWND dialog_;
     SIZE size_{};
 };

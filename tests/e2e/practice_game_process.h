@@ -34,11 +34,12 @@ class PracticeGameProcess {
     [[nodiscard]] HWND view() const { return view_; }
 
     // The last state the game wrote, each line's first word the key and the rest its value
-    // (see PracticeSession::StateText, and "shown" and "pointer"); a key written on several lines keeps
-    // its last value. Empty when there is none yet.
+    // (see PracticeSession::StateText, and "shown", "pointer" and "button": a left-button event
+    // "down|up TIME EXTRA" with the message's time and dwExtraInfo in hex); a key written on
+    // several lines keeps its last value. Empty when there is none yet.
     [[nodiscard]] std::map<std::string, std::string> State() const;
     [[nodiscard]] int StateNumber(const std::string& key) const; // -1 when missing
-    // Every value of a key written on several lines ("click", "swap"), in order.
+    // Every value of a key written on several lines ("click", "swap", "button"), in order.
     [[nodiscard]] std::vector<std::string> Records(const std::string& key) const;
     // Dispatches this thread's messages until `done` holds for the state, or `timeoutMs` passes.
     [[nodiscard]] bool

@@ -7,8 +7,10 @@
 #include "practice_game_fixture.h"
 #include "practice_game_process.h"
 #include "program_settings.h"
+#include "user_press.h"
 
 #include "app/skin_dialog.h"
+#include "resources/resource_ids.h"
 #include "screen/mouse_input.h"
 #include "solver/engine.h"
 #include "solver/solver_state.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -203,41 +206,100 @@ TEST_F(TessaroAutoPlay, StopsAtTheEndOfAGameWhenAlwaysPlayAgainIsOff)
     EXPECT_EQ(game.StateNumber("games"), 0);
 }
 
-// Holding the primary button still for 3 s (away from the AutoPlay button) stops auto-play.
-TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlay)
+// The user presses the primary button once, at a chosen moment of a move, and holds it still
+// (away from the AutoPlay button): auto-play stops at the first round 3 s or more after the
+// press, and no press or release of the program's reaches the game while the button is held.
+// The program's own release in the middle of a move must not erase the hold.
+TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlayWhereverInAMoveItBegins)
 {
     ASSERT_TRUE(Start({kFastPlay, kPlayAgain, kNoTimeLimit}));
-    PracticeGameProcess game(51, 30);
+    PracticeGameProcess game(51, 40);
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(AutoPlaysASwap(game));
 
-    // Above the dialog, right of the game: the bare desktop.
-    const POINT hold{GetSystemMetrics(SM_CXSCREEN) - 40, 100};
+    // The held-still time, and a round of auto-play at PlaySpeed 1: the timer's 301 ms and the
+    // round's own work (reading the screen, the hand-over to the solver), which a busy machine
+    // stretches.
     constexpr DWORD kHoldMs = 3000;
-    // The program sends no click while the button is held, so at most the one under way at
-    // the first press releases it.
-    constexpr int kMostPresses = 5;
-    // Watched until the dialog says that auto-play stopped, or the hold's time and a deadline
-    // more have passed since the last press: a hold that never stops auto-play fails.
-    int presses = 0;
-    DWORD pressedAt = 0;
-    std::string status;
-    while (status.empty()) {
-        if (GetAsyncKeyState(VK_LBUTTON) >= 0) {
-            if (++presses > kMostPresses)
-                break;
-            testing_support::MoveMouseTo(hold);
-            testing_support::PressLeftButton();
-            pressedAt = GetTickCount();
+    constexpr DWORD kRoundMs = 301 + 150;
+    // A move: the first cell's press and release, 100 ms until the pointer's return, 25 ms, the
+    // move to the second cell, 150 ms, its press and release.
+    const UserPress::Moment moments[] = {
+        {"before a round, after a whole move", WM_LBUTTONUP, 2, 200},
+        {"right after the first cell's release", WM_LBUTTONUP, 1, 0},
+        {"in the wait between the cells", WM_LBUTTONUP, 1, 150},
+        {"while the first cell is pressed", WM_LBUTTONDOWN, 1, 0},
+        {"while the second cell is pressed", WM_LBUTTONDOWN, 2, 0},
+    };
+    constexpr int kTimesEach = 2;
+    // Where the pointer rests between the program's clicks (they put it back): a point of the
+    // game's page where a press does nothing.
+    POINT rest = game.WindowPointOfView(PracticeGameProcess::kQuietViewPoint);
+    RECT top{};
+    GetWindowRect(game.top(), &top);
+    rest = {rest.x + top.left, rest.y + top.top};
+
+    for (int time = 0; time < kTimesEach; ++time) {
+        for (const UserPress::Moment& moment : moments) {
+            SCOPED_TRACE(moment.name);
+            ASSERT_FALSE(Status({"Monitoring game..."}, 30000).empty());
+            const std::size_t buttonsBefore = game.Records("button").size();
+            UserPress user(moment);
+            ASSERT_TRUE(user.Watching());
+            ASSERT_TRUE(Press(IDC_AUTOPLAY));
+            // The program's first round comes 500 ms after the press: its clicks count from here,
+            // and its clicks put the pointer back where it rests now.
+            testing_support::MoveMouseTo(rest);
+            user.Arm();
+            ASSERT_FALSE(Status(kPlaying, kDeadlineMs).empty());
+            ASSERT_TRUE(testing_support::PumpUntil([&] { return user.PressedAt().has_value(); }, 60000))
+                << "the program made no such move";
+            const DWORD pressedAt = *user.PressedAt();
+            // The stop shows at once on the AutoPlay button, whose face turns back from "Stop".
+            const bool stopped = face_->WaitForButtonFace(IDC_AUTOPLAY, IDB_AUTOPLAY_NORMAL, kHoldMs + kDeadlineMs);
+            const DWORD stoppedMs = GetTickCount() - pressedAt;
+            const DWORD releasedAt = user.Release();
+            ASSERT_TRUE(stopped) << "auto-play went on for " << stoppedMs << " ms of the hold";
+            EXPECT_GE(stoppedMs, kHoldMs);
+            EXPECT_LE(stoppedMs, kHoldMs + 2 * kRoundMs);
+            EXPECT_EQ(Status({"Monitoring game..."}, kDeadlineMs), "Monitoring game...");
+
+            // The game's log of left-button events from this run on, "down|up TIME EXTRA" with
+            // the time the input was sent: none of the program's was sent after the user's press
+            // and before the release (the game may take one sent just before the press after
+            // it: input from two processes is queued in the order the hooks let it through).
+            std::vector<std::vector<std::string>> events;
+            ASSERT_TRUE(game.WaitForState(
+                [&](const auto&) {
+                    events.clear();
+                    const std::vector<std::string> all = game.Records("button");
+                    for (std::size_t i = buttonsBefore; i < all.size(); ++i)
+                        events.push_back(SplitWords(all[i]));
+                    return std::any_of(events.begin(), events.end(), [](const std::vector<std::string>& e) {
+                        return e.size() == 3 && e[0] == "up" && e[2] == "0x0";
+                    });
+                },
+                kDeadlineMs))
+                << "the user's release did not reach the game";
+            std::string before = "nothing"; // the program's last input sent before the user's press
+            int usersPresses = 0;
+            for (const std::vector<std::string>& event : events) {
+                ASSERT_EQ(event.size(), 3u);
+                const DWORD sentAt = static_cast<DWORD>(std::strtoul(event[1].c_str(), nullptr, 10));
+                if (event[2] == "0x0") {
+                    usersPresses += event[0] == "down";
+                    continue;
+                }
+                if (static_cast<LONG>(sentAt - pressedAt) > 0 && static_cast<LONG>(releasedAt - sentAt) >= 0)
+                    ADD_FAILURE() << "the program's " << event[0] << " came " << sentAt - pressedAt
+                                  << " ms into the hold";
+                else if (static_cast<LONG>(pressedAt - sentAt) >= 0)
+                    before = "its " + event[0];
+            }
+            EXPECT_EQ(usersPresses, 1) << "the user's one press reached the game";
+            std::printf("[   INFO   ] %s: the user's press came after %s; auto-play stopped %lu ms after it\n",
+                        moment.name, before.c_str(), static_cast<unsigned long>(stoppedMs));
         }
-        if (GetTickCount() - pressedAt >= kHoldMs + kDeadlineMs)
-            break;
-        status = Status({"Monitoring game..."}, 100);
     }
-    const DWORD heldMs = GetTickCount() - pressedAt;
-    testing_support::ReleaseLeftButton();
-    ASSERT_EQ(status, "Monitoring game...") << presses << " presses, the last held " << heldMs << " ms";
-    EXPECT_GE(heldMs, kHoldMs);
 }
 
 // The game window closed during auto-play: auto-play stops and the dialog says the game is not

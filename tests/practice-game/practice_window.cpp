@@ -155,7 +155,13 @@ LRESULT CALLBACK PracticeWindow::WindowProc(HWND window, UINT message, WPARAM wP
             MoveWindow(self->view_, 0, practice_layout::kToolbarHeight, LOWORD(lParam),
                        std::max(HIWORD(lParam) - practice_layout::kToolbarHeight, 0), TRUE);
         return 0;
+    case WM_LBUTTONUP:
+        if (self != nullptr)
+            self->NoteButton("up");
+        return 0;
     case WM_LBUTTONDOWN:
+        if (self != nullptr)
+            self->NoteButton("down");
         if (self != nullptr && isView)
             self->Press({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         else if (self != nullptr)
@@ -231,6 +237,15 @@ void PracticeWindow::Hover(POINT viewPoint)
     Publish();
 }
 
+void PracticeWindow::NoteButton(const char* change)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "button %s %lu 0x%llx\n", change, static_cast<unsigned long>(GetMessageTime()),
+                  static_cast<unsigned long long>(GetMessageExtraInfo()));
+    buttons_ += line;
+    Publish();
+}
+
 void PracticeWindow::MoveOnByItself()
 {
     KillTimer(top_, kMarkerTimer);
@@ -285,5 +300,5 @@ void PracticeWindow::Publish() const
     if (!options_.stateFile.empty())
         WriteWholeFile(options_.stateFile, session_.StateText() + "shown " + ShownText() + "\npointer " +
                                                std::to_string(pointer_.x) + " " + std::to_string(pointer_.y) +
-                                               "\n");
+                                               "\n" + buttons_);
 }

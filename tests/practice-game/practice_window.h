@@ -37,6 +37,9 @@ class PracticeWindow {
     // The pointer moved over the page view: an observer learns that its input has come this
     // far (the game takes input in the order it was sent).
     void Hover(POINT viewPoint);
+    // A left-button event of either window, from the message being handled: an observer learns
+    // when it was sent (the message's time) and whose it was (its dwExtraInfo).
+    void NoteButton(const char* change);
     void MoveOnByItself();
     // Shows the session's new state, and times a screen that goes on by itself from when it
     // comes (`before` is the screen that showed until then).
@@ -60,4 +63,5 @@ class PracticeWindow {
     bool shown_ = false;
     POINT pointer_{-1, -1}; // in the page view; none yet
     DWORD watchStartedAt_ = 0; // GetTickCount at the paint being watched for
+    std::string buttons_;      // state lines "button down|up TIME EXTRA", in the order they came
 };

@@ -5,10 +5,12 @@
 #include "screen/game_screen.h"
 #include "screen/mouse_input.h"
 #include "screen/screen_state.h"
+#include "screen/user_button_watch.h"
 #include "solver/solver_state.h"
 #include "tests/support/mouse_input.h"
 #include "tests/support/process_state.h"
 #include "tests/support/test_window.h"
+#include "user_hand.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +159,49 @@ TEST_F(PlayClicksTest, TheUsersHeldButtonKeepsEveryClickAway)
     EXPECT_TRUE(screen.PlayClicks({5}));
     testing_support::ReleaseLeftButton();
     EXPECT_TRUE(Presses(0).empty());
+}
+
+// The user's press comes between the two cells of a move, or between two entries: the cell
+// or entry after it gets no input at all, not even the pointer's move, and the round ends.
+TEST_F(PlayClicksTest, AHoldBegunDuringTheRoundKeepsEveryLaterClickAway)
+{
+    const UserButtonWatch watch;
+    ASSERT_TRUE(watch.Watching());
+    struct Case {
+        const char* why;
+        ActionList actions;
+        int clicksBeforeThePress; // whole clicks of ours (move, press, release, return) before it
+    };
+    const Case cases[] = {
+        {"after the first cell of a move", {ActionMove}, 1},
+        {"after a button, before the next entry", {5, ActionMove}, 1},
+        {"after a move, before the next entry", {ActionMove, 5}, 2},
+    };
+    constexpr DWORD kMove = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    for (const Case& c : cases) {
+        SetUp();
+        SetMove({150, 200}, {150, 250});
+        MoveMouseTo(650, 70); // the returns come back over the game's toolbar
+        int returns = 0;
+        const testing_support::MouseInputRecorder recorder([&](const MOUSEINPUT& sent) {
+            // Every click of ours ends with the pointer's return; the user presses after the
+            // return that ends the chosen click.
+            if (sent.dwFlags == kMove && ++returns == 2 * c.clicksBeforeThePress) {
+                testing_support::SendButton(MOUSEEVENTF_LEFTDOWN, false);
+                EXPECT_TRUE(testing_support::WaitForPrimaryButton(true)) << c.why;
+            }
+        });
+        EXPECT_TRUE(screen.PlayClicks(c.actions)) << c.why;
+        const auto& inputs = testing_support::MouseInputRecorder::Inputs();
+        EXPECT_EQ(inputs.size(), static_cast<std::size_t>(4 * c.clicksBeforeThePress)) << c.why;
+        testing_support::SendButton(MOUSEEVENTF_LEFTUP, false);
+        ASSERT_TRUE(testing_support::WaitForPrimaryButton(false)) << c.why;
+        // The user pressed beside the game: only our own clicks reached it.
+        EXPECT_EQ(Presses(static_cast<std::size_t>(c.clicksBeforeThePress)).size(),
+                  static_cast<std::size_t>(c.clicksBeforeThePress))
+            << c.why;
+        ClearPresses();
+    }
 }
 
 TEST_F(PlayClicksTest, AFinishedGameIsClickedWhenPlayingAgainOrForOneMove)
