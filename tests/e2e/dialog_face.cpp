@@ -5,6 +5,8 @@
 #include "screen/mouse_input.h"
 #include "tests/support/test_window.h"
 
+#include <algorithm>
+
 using testing_support::Canvas;
 using testing_support::CountDifferences;
 using testing_support::PumpUntil;
@@ -95,9 +97,14 @@ bool DialogFace::ShowsButtonFace(int buttonId, UINT bitmapId) const
     return CountDifferences(shown.Dc(), 0, 0, face.Dc(), 0, 0, size.cx, size.cy) == 0;
 }
 
-bool DialogFace::WaitForButtonFace(int buttonId, UINT bitmapId, DWORD timeoutMs) const
+bool DialogFace::WaitForButtonFace(int buttonId, std::initializer_list<UINT> bitmapIds, DWORD timeoutMs) const
 {
-    return WaitRaising([&] { return ShowsButtonFace(buttonId, bitmapId); }, timeoutMs);
+    return WaitRaising(
+        [&] {
+            return std::any_of(bitmapIds.begin(), bitmapIds.end(),
+                               [&](UINT bitmapId) { return ShowsButtonFace(buttonId, bitmapId); });
+        },
+        timeoutMs);
 }
 
 std::string DialogFace::WaitForText(const TextSlot& slot, std::initializer_list<std::string> texts,

@@ -67,9 +67,11 @@ class DialogFace {
     // Whether the screen shows the button `buttonId` with the face bitmap `bitmapId` of the
     // program's resources at its top-left, whole.
     [[nodiscard]] bool ShowsButtonFace(int buttonId, UINT bitmapId) const;
-    // Polls the screen until it shows that face, raising the dialog above the game meanwhile;
-    // false after the deadline.
-    [[nodiscard]] bool WaitForButtonFace(int buttonId, UINT bitmapId, DWORD timeoutMs) const;
+    // Polls the screen until it shows one of `bitmapIds` on that button (a face and its look
+    // under the pointer, say), raising the dialog above the game meanwhile; false after the
+    // deadline.
+    [[nodiscard]] bool WaitForButtonFace(int buttonId, std::initializer_list<UINT> bitmapIds,
+                                         DWORD timeoutMs) const;
 
     // Clicks a button of the dialog with real input once nothing lies over it, raising the
     // dialog above the game meanwhile; false when no click could be sent before the deadline.

@@ -243,22 +243,39 @@ TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlayWh
             SCOPED_TRACE(moment.name);
             ASSERT_FALSE(Status({"Monitoring game..."}, 30000).empty());
             const std::size_t buttonsBefore = game.Records("button").size();
+            // The program's clicks put the pointer back where it rests now. (SetCursorPos: under
+            // Wine a move sent as input was seen undone by the program's own SetCursorPos.)
+            SetCursorPos(rest.x, rest.y);
             UserPress user(moment);
             ASSERT_TRUE(user.Watching());
-            ASSERT_TRUE(Press(IDC_AUTOPLAY));
-            // The program's first round comes 500 ms after the press: its clicks count from here,
-            // and its clicks put the pointer back where it rests now.
-            testing_support::MoveMouseTo(rest);
             user.Arm();
+            // Started by the AutoPlay button's command rather than a click of the test's, so the
+            // pointer stays where it rests and every marked input from here on is the program's.
+            PostMessageA(dialog_, WM_COMMAND, MAKEWPARAM(IDC_AUTOPLAY, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog_, IDC_AUTOPLAY)));
+            ASSERT_TRUE(face_->WaitForButtonFace(IDC_AUTOPLAY, {IDB_STOP_NORMAL, IDB_STOP_HOVER}, kDeadlineMs));
             ASSERT_FALSE(Status(kPlaying, kDeadlineMs).empty());
             ASSERT_TRUE(testing_support::PumpUntil([&] { return user.PressedAt().has_value(); }, 60000))
                 << "the program made no such move";
             const DWORD pressedAt = *user.PressedAt();
+            POINT pressedOver{};
+            GetCursorPos(&pressedOver);
+            // What the game saw, for a failure's message.
+            const auto gameSaw = [&] {
+                std::string seen = "pressed at " + std::to_string(pressedAt) + " over " +
+                                   std::to_string(pressedOver.x) + "," + std::to_string(pressedOver.y) +
+                                   "; the game's screen " + game.State()["screen"] + ", its buttons:";
+                const std::vector<std::string> all = game.Records("button");
+                for (std::size_t i = buttonsBefore; i < all.size(); ++i)
+                    seen += " [" + all[i] + "]";
+                return seen;
+            };
             // The stop shows at once on the AutoPlay button, whose face turns back from "Stop".
-            const bool stopped = face_->WaitForButtonFace(IDC_AUTOPLAY, IDB_AUTOPLAY_NORMAL, kHoldMs + kDeadlineMs);
+            const bool stopped = face_->WaitForButtonFace(IDC_AUTOPLAY, {IDB_AUTOPLAY_NORMAL, IDB_AUTOPLAY_HOVER},
+                                                          kHoldMs + kDeadlineMs);
             const DWORD stoppedMs = GetTickCount() - pressedAt;
             const DWORD releasedAt = user.Release();
-            ASSERT_TRUE(stopped) << "auto-play went on for " << stoppedMs << " ms of the hold";
+            ASSERT_TRUE(stopped) << "auto-play went on for " << stoppedMs << " ms of the hold; " << gameSaw();
             EXPECT_GE(stoppedMs, kHoldMs);
             EXPECT_LE(stoppedMs, kHoldMs + 2 * kRoundMs);
             EXPECT_EQ(Status({"Monitoring game..."}, kDeadlineMs), "Monitoring game...");
@@ -279,7 +296,7 @@ TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlayWh
                     });
                 },
                 kDeadlineMs))
-                << "the user's release did not reach the game";
+                << "the user's release did not reach the game; " << gameSaw();
             std::string before = "nothing"; // the program's last input sent before the user's press
             int usersPresses = 0;
             for (const std::vector<std::string>& event : events) {
