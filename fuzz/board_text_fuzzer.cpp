@@ -3,6 +3,8 @@
 // Input: the first line holds the command's arguments, the rest is the board text.
 // Properties, besides no crash, leak or undefined behaviour:
 //   - a refused text says why, naming the line;
+//   - a reason is one line of printable ASCII of bounded length, whatever bytes the input holds
+//     (a word in it is cut and escaped), so no input floods or drives a terminal;
 //   - a board that parses prints as text that parses back to the same cells and prints the
 //     same again (print-parse round trip);
 //   - a command either answers or gives a reason, never both.
@@ -38,6 +40,18 @@ bool SameContent(const mainType& a, const mainType& b)
     return a.colour == b.colour;
 }
 
+// The longest reason: a fixed text, a line number and one word of 40 bytes, each written as a
+// four-byte escape.
+constexpr std::size_t kLongestReason = 300;
+
+void CheckReason(const std::string& reason)
+{
+    Require(!reason.empty() && reason.size() <= kLongestReason, "a reason is short");
+    for (const char ch : reason) {
+        Require(ch >= 0x20 && ch <= 0x7E, "a reason is one line of printable ASCII");
+    }
+}
+
 void CheckRoundTrip(const Board& board)
 {
     const std::string printed = FormatBoardText(board);
@@ -70,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckRoundTrip(parsed.board);
     } else {
         Require(error.rfind("line ", 0) == 0, "a refused text names the line");
+        CheckReason(error);
     }
 
     const std::vector<std::string> args = SplitWords(argumentLine);
@@ -82,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!output.empty(), "an answered command prints its answer");
     } else {
         Require(!error.empty() && output.empty(), "a refused command gives a reason and no answer");
+        CheckReason(error);
     }
     return 0;
 }

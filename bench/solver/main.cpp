@@ -2,9 +2,11 @@
 // boards, each search's first ply spread over T threads (default 0: one per core; 1 searches
 // on one thread). Prints each board's time, the median and maximum, and the total number of
 // evaluations: a signature that changes only when the solver's behaviour changes, whatever T.
-// An argument that is not understood ends it with status 2 and the reason on standard error.
+// An argument that is not understood ends it with status 2 and one line on standard error that
+// names it.
 #include "bench/solver/bench_boards.h"
 #include "solver/engine.h"
+#include "tools/solve/shown_word.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,35 +26,64 @@ bool ParseCount(std::string_view text, std::size_t low, std::size_t high, std::s
     return fault == std::errc{} && stop == end && value >= low && value <= high;
 }
 
+struct BenchArguments {
+    std::size_t boardCount = 0;
+    std::size_t threads = 0; // 0: one per core
+};
+
+constexpr std::size_t kMostThreads = 1024;
+
+// Reads [N] [--threads T]; false with one line naming the argument that is not understood.
+bool ReadArguments(const std::vector<std::string_view>& args, std::size_t boardCount,
+                   BenchArguments& read, std::string& error)
+{
+    read.boardCount = boardCount;
+    bool countGiven = false;
+    bool threadsGiven = false;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const auto refuse = [&](std::size_t index, const std::string& reason) {
+            error = "argument " + std::to_string(index + 1) + " \"" + ShowWord(args[index]) + "\" " + reason;
+            return false;
+        };
+        if (args[k] == "--threads") {
+            if (threadsGiven) {
+                return refuse(k, "is given twice");
+            }
+            if (k + 1 == args.size()) {
+                return refuse(k, "needs a thread count after it, 1 to " + std::to_string(kMostThreads));
+            }
+            if (!ParseCount(args[k + 1], 1, kMostThreads, read.threads)) {
+                return refuse(k + 1, "is not a thread count 1 to " + std::to_string(kMostThreads));
+            }
+            threadsGiven = true;
+            ++k;
+            continue;
+        }
+        if (countGiven) {
+            return refuse(k, "is a second board count");
+        }
+        if (!ParseCount(args[k], 1, boardCount, read.boardCount)) {
+            return refuse(k, "is not a board count 1 to " + std::to_string(boardCount));
+        }
+        countGiven = true;
+    }
+    return true;
+}
+
 } // namespace
 
 // An optional argument limits the run to the first N boards (for profiling).
 int main(int argc, char** argv)
 {
     std::vector<BenchBoard> boards = MakeBenchBoards();
-    std::size_t boardCount = boards.size();
-    std::size_t threads = 0;
-    bool countGiven = false;
-    bool threadsGiven = false;
-    for (int k = 1; k < argc; ++k) {
-        const std::string_view arg = argv[k];
-        if (!threadsGiven && arg == "--threads" && k + 1 < argc &&
-            ParseCount(argv[k + 1], 1, 1024, threads)) {
-            threadsGiven = true;
-            ++k;
-            continue;
-        }
-        if (!countGiven && ParseCount(arg, 1, boards.size(), boardCount)) {
-            countGiven = true;
-            continue;
-        }
-        std::fprintf(stderr,
-                     "tessaro-bench: argument %d \"%s\" is not understood\n"
-                     "usage: tessaro-bench [N] [--threads T]  (N: only the first 1 to %zu boards; T: 1 to "
-                     "1024 threads, default one per core)\n",
-                     k, argv[k], boards.size());
+    BenchArguments arguments;
+    std::string error;
+    if (!ReadArguments(std::vector<std::string_view>(argv + 1, argv + argc), boards.size(), arguments, error)) {
+        std::fprintf(stderr, "tessaro-bench: %s; usage: tessaro-bench [N] [--threads T]\n", error.c_str());
         return 2;
     }
+    const std::size_t boardCount = arguments.boardCount;
+    const std::size_t threads = arguments.threads;
     boards.resize(boardCount);
     std::vector<double> times;
     std::uint64_t totalEvaluations = 0;

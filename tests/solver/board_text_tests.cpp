@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "tools/solve/shown_word.h"
 #include "tools/solve/solve_command.h"
 
 #include <string>
@@ -6,6 +7,16 @@
 namespace {
 
 using namespace solver_testing;
+
+// The text of a board of nine empty rows and no headers.
+std::string EmptyBoardText()
+{
+    std::string rows;
+    for (int row = 0; row < Board::kSide; ++row) {
+        rows += kEmptyRow;
+    }
+    return rows;
+}
 
 TEST(BoardText, TokensRoundTripInTheirPrintedOrder)
 {
@@ -91,9 +102,7 @@ TEST(BoardText, HeadersPositionsAndErrors)
 // left. Each refusal names the line it is about.
 TEST(BoardText, RefusesValuesTheProgramCannotReadNamingTheLine)
 {
-    const std::string rows = std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
-                             std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
-                             std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow);
+    const std::string rows = EmptyBoardText();
     struct Case {
         std::string text;
         const char* line; // the start of the reason
@@ -134,11 +143,145 @@ TEST(BoardText, RefusesValuesTheProgramCannotReadNamingTheLine)
     EXPECT_EQ(corner.board[80].y, 32767 - 533 + 63 * 8);
 }
 
+// A refusal shows a word so that no input floods the terminal or reaches it as control bytes.
+TEST(ShowWord, CutsAtFortyBytesAndEscapesWhatIsNotPrintable)
+{
+    using namespace std::string_literals;
+    const std::string forty(40, 'A');
+    struct Case {
+        std::string word;
+        std::string shown;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "", "nothing to show"},
+        {"Anchor", "Anchor", "a plain word as it is"},
+        {" ~", " ~", "space and tilde are the ends of printable ASCII"},
+        {"\x1F\x7F", "\\x1F\\x7F", "just outside printable ASCII"},
+        {"\x1B[2J", "\\x1B[2J", "a terminal's clear-screen sequence"},
+        {"a\0b"s, "a\\x00b", "a zero byte"},
+        {"\xEF\xBB\xBF", "\\xEF\\xBB\\xBF", "bytes past ASCII, a byte order mark"},
+        {"a\\x41", "a\\\\x41", "a backslash is doubled, so an escape reads one way"},
+        {forty, forty, "forty bytes are shown whole"},
+        {forty + "B", forty + "...", "the forty-first byte is cut"},
+        {forty + std::string(100000, 'B'), forty + "...", "a long word is cut to forty bytes"},
+        {std::string(41, '\x01'), [] {
+             std::string escaped;
+             for (int k = 0; k < 40; ++k) {
+                 escaped += "\\x01";
+             }
+             return escaped + "...";
+         }(),
+         "forty bytes are counted before escaping"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShowWord(c.word), c.shown) << c.why;
+    }
+}
+
+// A misspelt header or a byte order mark is named as such, not taken for a short row; a word
+// in a reason is shown cut and escaped.
+TEST(BoardText, NamesTheWordItRefuses)
+{
+    const std::string rows = EmptyBoardText();
+    const std::string forty(40, 'A');
+    struct Case {
+        std::string text;
+        std::string error;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBFmoves 3\n" + rows, "line 1: byte order mark", "before a header"},
+        {"\xEF\xBB\xBF" + rows, "line 1: byte order mark", "before the rows"},
+        {"\xEF\xBB\xBF", "line 1: byte order mark", "alone"},
+        {"\xEF\xBBmoves 3\n" + rows, "line 1: unknown word \\xEF\\xBBmoves", "two bytes of a mark are a word"},
+        {"# note\n\xEF\xBB\xBFmoves 3\n" + rows, "line 2: unknown word \\xEF\\xBB\\xBFmoves",
+         "a mark after the first line is part of a word"},
+        {"Anchor 0 600\n" + rows, "line 1: unknown word Anchor", "a capital letter"},
+        {"# hand-made\n\nmove 3\n" + rows, "line 3: unknown word move", "after a comment and a blank line"},
+        {"moves 3\nsize 9\n" + rows, "line 2: unknown word size", "after a header"},
+        {"anchor\n" + rows, "line 1: anchor needs two integers", "a known header without values"},
+        {rows + "moves 3\n", "line 10: moves must come before the board rows", "after the rows"},
+        {rows.substr(0, 2 * kEmptyRow.size()) + "anchor 0 600\n" + rows,
+         "line 3: anchor must come before the board rows", "between the rows"},
+        {"moves 1 2 3 4 5 6 7 8\n" + rows, "line 1: row 0: bad token moves", "nine words are a row"},
+        {"1 L\n" + rows, "line 1: row 0 does not hold 9 tokens", "a short row starts with a token"},
+        {forty + "B 0 600\n" + rows, "line 1: unknown word " + forty + "...", "a long header word"},
+        {"1 2 " + forty + std::string(1000, 'B') + " . . . . . .\n" + rows,
+         "line 1: row 0: bad token " + forty + "...", "a long token"},
+        {std::string("1 2 3 \x1B[2J\0 . . . . .\n", 22) + rows, "line 1: row 0: bad token \\x1B[2J\\x00",
+         "control and zero bytes"},
+    };
+    for (const Case& c : cases) {
+        BoardText parsed;
+        std::string error;
+        EXPECT_FALSE(ParseBoardText(c.text, parsed, error)) << c.why;
+        EXPECT_EQ(error, c.error) << c.why;
+    }
+}
+
+// The search swaps a cell only with its neighbour left, right, above or below (index = row * 9
+// + column), so evaluate takes no other pair.
+TEST(SolveCommand, EvaluatesOnlySwapsOfNeighbours)
+{
+    const std::string rows = EmptyBoardText();
+    struct Case {
+        int first;
+        int second;
+        bool taken;
+        const char* why;
+    };
+    const Case cases[] = {
+        {40, 41, true, "right"},
+        {41, 40, true, "left"},
+        {40, 31, true, "above"},
+        {40, 49, true, "below"},
+        {0, 1, true, "the top-left corner"},
+        {79, 80, true, "the bottom-right corner"},
+        {8, 17, true, "down the last column"},
+        {40, 40, false, "the same cell"},
+        {0, 80, false, "far cells"},
+        {8, 9, false, "the end of row 0 and the start of row 1"},
+        {9, 8, false, "the start of row 1 and the end of row 0"},
+        {71, 72, false, "the end of row 7 and the start of row 8"},
+        {40, 50, false, "diagonal, down-right"},
+        {40, 30, false, "diagonal, up-left"},
+        {8, 16, false, "diagonal, across the row end"},
+        {40, 42, false, "two columns apart"},
+        {40, 58, false, "two rows apart"},
+    };
+    for (const Case& c : cases) {
+        std::string output;
+        std::string error;
+        const bool taken = RunSolveCommand(
+            {"evaluate", std::to_string(c.first), std::to_string(c.second), "0"}, rows, output, error);
+        EXPECT_EQ(taken, c.taken) << c.why << ": " << error;
+        if (!c.taken) {
+            EXPECT_EQ(error, "cells " + std::to_string(c.first) + " and " + std::to_string(c.second) +
+                                 " are not neighbours in one row or one column, the only swaps the search "
+                                 "evaluates")
+                << c.why;
+            EXPECT_TRUE(output.empty()) << c.why;
+        }
+    }
+
+    // Counted over every ordered pair: 9 rows of 8 side-by-side pairs and 9 columns of 8
+    // pairs one above the other, each in both orders.
+    int taken = 0;
+    for (int first = 0; first < Board::kCells; ++first) {
+        for (int second = 0; second < Board::kCells; ++second) {
+            std::string output;
+            std::string error;
+            taken += RunSolveCommand({"evaluate", std::to_string(first), std::to_string(second), "0"}, rows,
+                                     output, error);
+        }
+    }
+    EXPECT_EQ(taken, 2 * (9 * 8 + 9 * 8));
+}
+
 TEST(SolveCommand, RefusesAnEvaluationDepthTheSearchNeverUses)
 {
-    const std::string rows = std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
-                             std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
-                             std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow);
+    const std::string rows = EmptyBoardText();
     std::string output;
     std::string error;
     for (const char* depth : {"2147483647", "3", "-1"}) {

@@ -1,5 +1,7 @@
 #include "tools/solve/board_text.h"
 
+#include "tools/solve/shown_word.h"
+
 #include <sstream>
 #include <vector>
 
@@ -18,6 +20,10 @@ constexpr int kCoordinateMax = 32767;
 constexpr int kMovesLeftMin = 0;
 constexpr int kMovesLeftMax = 9999;
 
+// Editors on Windows may save text with it; the format has none, and without this check the
+// mark would be taken for part of the first word.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool ParseInt(const std::string& word, int& value)
 {
     std::istringstream in(word);
@@ -32,6 +38,19 @@ bool IsCoordinate(long long value)
 std::string Range(int low, int high)
 {
     return std::to_string(low) + " to " + std::to_string(high);
+}
+
+bool IsCellToken(std::string_view word)
+{
+    mainType cell;
+    return ParseCellToken(word, cell);
+}
+
+// A line of nine words is a board row; any other line that starts with no cell token names a
+// header, so a misspelt header is reported as a word, not as a short row.
+bool IsHeaderLine(const std::vector<std::string>& words)
+{
+    return words.size() != static_cast<std::size_t>(Board::kSide) && !IsCellToken(words[0]);
 }
 
 } // namespace
@@ -107,6 +126,10 @@ bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error
         error = "line " + std::to_string(lineNumber) + ": " + reason;
         return false;
     };
+    if (text.starts_with(kByteOrderMark)) {
+        lineNumber = 1;
+        return fail("byte order mark");
+    }
     std::istringstream in{std::string(text)};
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
@@ -114,7 +137,14 @@ bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error
         if (words.empty() || words[0][0] == '#') {
             continue;
         }
-        if (row == 0 && words[0] == "anchor") {
+        const bool header = IsHeaderLine(words);
+        if (header && words[0] != "anchor" && words[0] != "moves") {
+            return fail("unknown word " + ShowWord(words[0]));
+        }
+        if (header && row != 0) {
+            return fail(words[0] + " must come before the board rows");
+        }
+        if (header && words[0] == "anchor") {
             if (words.size() != 3 || !ParseInt(words[1], anchorX) || !ParseInt(words[2], anchorY)) {
                 return fail("anchor needs two integers");
             }
@@ -125,7 +155,7 @@ bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error
             anchorLine = lineNumber;
             continue;
         }
-        if (row == 0 && words[0] == "moves") {
+        if (header) { // moves, the only header left
             if (words.size() != 2 || !ParseInt(words[1], parsed.movesLeft)) {
                 return fail("moves needs one integer");
             }
@@ -144,7 +174,7 @@ bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error
             mainType& cell = parsed.board[row * Board::kSide + column];
             if (!ParseCellToken(words[static_cast<std::size_t>(column)], cell)) {
                 return fail("row " + std::to_string(row) + ": bad token " +
-                            words[static_cast<std::size_t>(column)]);
+                            ShowWord(words[static_cast<std::size_t>(column)]));
             }
         }
         ++row;

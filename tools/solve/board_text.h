@@ -4,6 +4,9 @@
 //                    the anchor and every cell point lie within window coordinates 0 to 32767
 //   moves N          optional; the moves left that shorten the look-ahead, 0 to 9999
 //   9 lines of 9 tokens, row 0 first; blank lines and lines starting with # are ignored.
+// The headers come before the rows. A line of other than 9 words that starts with no token is
+// a header line, so a misspelt header is refused as an unknown word. A text that starts with a
+// byte order mark is refused: the format is plain ASCII.
 //
 // A token is "." for a default cell, else characters (printed in this order, parsed in any):
 // 1-6 colour, H/V line piece clearing its row/column (HV both, B neither), h/v the direction
@@ -24,7 +27,7 @@ struct BoardText {
 };
 
 // False with a one-line reason, starting with the line it is about, when the text is not a
-// board the program could have read.
+// board the program could have read; a word of the text in it is shown by ShowWord.
 [[nodiscard]] bool ParseBoardText(std::string_view text, BoardText& parsed, std::string& error);
 [[nodiscard]] bool ParseCellToken(std::string_view token, mainType& cell);
 [[nodiscard]] std::string FormatCellToken(const mainType& cell);

@@ -2,7 +2,9 @@
 
 #include "solver/engine.h"
 #include "tools/solve/board_text.h"
+#include "tools/solve/shown_word.h"
 
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -13,6 +15,41 @@ bool ParseIndex(const std::string& word, int& value)
 {
     std::istringstream in(word);
     return (in >> value) && in.eof();
+}
+
+// The swaps the search evaluates: two cells side by side in one row, or one above the other.
+bool AreNeighbours(int first, int second)
+{
+    const int distance = std::abs(first - second);
+    return (distance == 1 && Engine::IsSameRow(first, second)) || distance == Board::kSide;
+}
+
+// Reads the FIRST, SECOND and DEPTH of evaluate; false with the argument it is about in error.
+bool ReadSwap(const std::vector<std::string>& args, int& first, int& second, int& depth, std::string& error)
+{
+    const auto readCell = [&](const char* name, const std::string& word, int& cell) {
+        if (ParseIndex(word, cell) && Engine::IsOnBoard(static_cast<std::uint32_t>(cell))) {
+            return true;
+        }
+        error = std::string(name) + " \"" + ShowWord(word) + "\" is not a cell index 0 to " +
+                std::to_string(Board::kCells - 1);
+        return false;
+    };
+    if (!readCell("FIRST", args[1], first) || !readCell("SECOND", args[2], second)) {
+        return false;
+    }
+    // The search evaluates its first move at depth 0 and two look-ahead plies at 1 and 2.
+    if (!ParseIndex(args[3], depth) || depth < 0 || depth > kDeepestPly) {
+        error = "DEPTH \"" + ShowWord(args[3]) + "\" is not 0 to " + std::to_string(kDeepestPly) +
+                ", the plies the search evaluates";
+        return false;
+    }
+    if (!AreNeighbours(first, second)) {
+        error = "cells " + std::to_string(first) + " and " + std::to_string(second) +
+                " are not neighbours in one row or one column, the only swaps the search evaluates";
+        return false;
+    }
+    return true;
 }
 
 std::string FormatHints()
@@ -62,23 +99,15 @@ bool RunSolveCommand(const std::vector<std::string>& args, std::string_view inpu
                      std::string& error)
 {
     const bool search = args.size() == 1 && args[0] == "search";
-    int first = 0;
-    int second = 0;
-    int depth = 0;
-    const bool evaluate = args.size() == 4 && args[0] == "evaluate" && ParseIndex(args[1], first) &&
-                          ParseIndex(args[2], second) && ParseIndex(args[3], depth);
+    const bool evaluate = args.size() == 4 && args[0] == "evaluate";
     if (!search && !evaluate) {
         error = "usage: tessaro-solve search | evaluate FIRST SECOND DEPTH  (board on standard input)";
         return false;
     }
-    if (evaluate && (!Engine::IsOnBoard(static_cast<std::uint32_t>(first)) ||
-                     !Engine::IsOnBoard(static_cast<std::uint32_t>(second)))) {
-        error = "FIRST and SECOND must be cell indices 0 to 80";
-        return false;
-    }
-    // The search evaluates its first move at depth 0 and two look-ahead plies at 1 and 2.
-    if (evaluate && (depth < 0 || depth > kDeepestPly)) {
-        error = "DEPTH must be 0 to " + std::to_string(kDeepestPly) + ", the plies the search evaluates";
+    int first = 0;
+    int second = 0;
+    int depth = 0;
+    if (evaluate && !ReadSwap(args, first, second, depth, error)) {
         return false;
     }
     BoardText parsed;

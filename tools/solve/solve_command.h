@@ -1,6 +1,7 @@
 // The commands of tessaro-solve, separate from main so they can be run in-process by tests.
 //   search                        the best move with its total, points, hints and evaluations
-//   evaluate FIRST SECOND DEPTH   the score and settled board of one swap
+//   evaluate FIRST SECOND DEPTH   the score and settled board of one swap of two neighbouring
+//                                 cells (one row or one column) at a depth the search uses
 #pragma once
 
 #include <string>
