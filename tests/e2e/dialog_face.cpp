@@ -16,6 +16,18 @@ namespace {
 
 constexpr DWORD kRaiseEveryMs = 1000;
 
+// The font the program draws its slots' texts in.
+imaging_gdi::UniqueFont SlotFont()
+{
+    return imaging_gdi::UniqueFont(CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                                               PROOF_QUALITY, 0, "Arial"));
+}
+
+int AreaDifferences(HDC a, HDC b, RECT r)
+{
+    return CountDifferences(a, r.left, r.top, b, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
 } // namespace
 
 HWND PlacedDialog(ChildProcess& program)
@@ -34,25 +46,40 @@ RECT PressRect(HWND dialog, int buttonId)
                 button.right - dialogRect.left - 4, button.bottom - dialogRect.top - 4};
 }
 
-std::unique_ptr<Canvas> SlotPicture(SIZE client, const TextSlot& slot, const std::string& text)
+std::unique_ptr<Canvas> SlotPicture(SIZE client, const TextSlot& slot, const std::string& text, TextDrawn drawn)
 {
     const ResourcePicture skin(IDB_SKIN);
     auto picture = std::make_unique<Canvas>(client);
     BitBlt(picture->Dc(), 0, 0, client.cx, client.cy, skin.Dc(), 0, 0, SRCCOPY);
-    const imaging_gdi::UniqueFont font(CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                                   DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, 0, "Arial"));
+    const imaging_gdi::UniqueFont font = SlotFont();
     const imaging_gdi::Selection selected(picture->Dc(), font.Get());
     SetBkMode(picture->Dc(), TRANSPARENT);
     SetTextColor(picture->Dc(), slot.colour);
     RECT rect = slot.In(client);
-    DrawTextA(picture->Dc(), text.c_str(), -1, &rect, DT_SINGLELINE);
+    DrawTextA(picture->Dc(), text.c_str(), -1, &rect,
+              DT_SINGLELINE | (drawn == TextDrawn::Whole ? DT_NOCLIP : 0));
     return picture;
+}
+
+RECT TextArea(SIZE client, const TextSlot& slot, const std::string& text)
+{
+    const RECT area = slot.In(client);
+    const imaging_gdi::ScreenDc screen;
+    const imaging_gdi::UniqueFont font = SlotFont();
+    const imaging_gdi::Selection selected(screen.Get(), font.Get());
+    RECT whole = area;
+    DrawTextA(screen.Get(), text.c_str(), -1, &whole, DT_SINGLELINE | DT_CALCRECT);
+    return RECT{area.left, area.top, std::max(area.right, whole.right), area.bottom};
 }
 
 int SlotDifferences(HDC a, HDC b, SIZE client, const TextSlot& slot)
 {
-    const RECT r = slot.In(client);
-    return CountDifferences(a, r.left, r.top, b, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return AreaDifferences(a, b, slot.In(client));
+}
+
+int TextDifferences(HDC a, HDC b, SIZE client, const TextSlot& slot, const std::string& text)
+{
+    return AreaDifferences(a, b, TextArea(client, slot, text));
 }
 
 DialogFace::DialogFace(HWND dialog) : dialog_(dialog)
@@ -70,7 +97,7 @@ int DialogFace::DifferencesFrom(const TextSlot& slot, const std::string& text) c
     ClientToScreen(dialog_, &origin);
     const imaging_gdi::ScreenDc screen;
     BitBlt(shown.Dc(), 0, 0, size_.cx, size_.cy, screen.Get(), origin.x, origin.y, SRCCOPY);
-    return SlotDifferences(shown.Dc(), expected->Dc(), size_, slot);
+    return TextDifferences(shown.Dc(), expected->Dc(), size_, slot, text);
 }
 
 std::string DialogFace::ShownText(const TextSlot& slot, std::initializer_list<std::string> texts) const

@@ -38,14 +38,24 @@ struct TextSlot {
 constexpr TextSlot kStatusSlot{"status", 9, -19, -75, -2, false, true, RGB(255, 255, 255)};
 constexpr TextSlot kGamesSlot{"games", -218, -138, -116, -125, true, true, RGB(0, 0, 0)};
 
+// How a text is drawn into a slot's picture: whole, as the user must see it, or cut at the
+// slot's right edge, as the program paints a text too wide for its slot.
+enum class TextDrawn { Whole, CutAtSlotEdge };
+
 // The main dialog's client area of `client` size as the program must paint it with `text` in
 // `slot`: the skin at the top-left, and the text over it in Arial of 10 points (13 pixels
 // high), transparent, one line from the slot's top-left, in the slot's colour.
-[[nodiscard]] std::unique_ptr<testing_support::Canvas> SlotPicture(SIZE client, const TextSlot& slot,
-                                                                   const std::string& text);
+[[nodiscard]] std::unique_ptr<testing_support::Canvas>
+SlotPicture(SIZE client, const TextSlot& slot, const std::string& text, TextDrawn drawn = TextDrawn::Whole);
+
+// Where `text` shows in `slot`: the slot, widened to the right end of the whole text when the
+// text is wider than the slot, so that a cut text never passes for the whole one.
+[[nodiscard]] RECT TextArea(SIZE client, const TextSlot& slot, const std::string& text);
 
 // How many pixels of `slot` differ between two pictures of the client area.
 [[nodiscard]] int SlotDifferences(HDC a, HDC b, SIZE client, const TextSlot& slot);
+// How many pixels of the text's area (TextArea) differ between two pictures of the client area.
+[[nodiscard]] int TextDifferences(HDC a, HDC b, SIZE client, const TextSlot& slot, const std::string& text);
 
 // The main dialog's client area as the screen shows it.
 class DialogFace {
@@ -54,12 +64,13 @@ class DialogFace {
     [[nodiscard]] HWND dialog() const { return dialog_; }
     [[nodiscard]] SIZE Size() const { return size_; }
 
-    // How many pixels of the slot differ between the screen now and the slot showing `text`.
+    // How many pixels of the text's area differ between the screen now and the slot showing
+    // the whole `text`.
     [[nodiscard]] int DifferencesFrom(const TextSlot& slot, const std::string& text) const;
-    // The one of `texts` that the slot shows exactly now, or empty.
+    // The one of `texts` that the slot shows whole and exactly now, or empty.
     [[nodiscard]] std::string ShownText(const TextSlot& slot, std::initializer_list<std::string> texts) const;
 
-    // Polls the screen until the slot shows one of `texts` exactly, or the deadline passes;
+    // Polls the screen until the slot shows one of `texts` whole and exactly, or the deadline passes;
     // the text shown, or empty.
     [[nodiscard]] std::string WaitForText(const TextSlot& slot, std::initializer_list<std::string> texts,
                                           DWORD timeoutMs) const;

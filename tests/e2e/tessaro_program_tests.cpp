@@ -18,6 +18,15 @@ using testing_support::kDeadlineMs;
 
 namespace {
 
+// The dialog's client area is as large as its skin, 227 x 328 pixels.
+::testing::AssertionResult HasTheSkinsSize(HWND dialog)
+{
+    const SIZE size = DialogFace(dialog).Size();
+    if (size.cx == 227 && size.cy == 328)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "client area " << size.cx << " x " << size.cy << ", the skin 227 x 328";
+}
+
 TEST(TessaroProgram, PlayHintPressedWithRealInputPlaysASwapInThePracticeGame)
 {
     ChildProcess tessaro(ProgramFolder() + "Tessaro.exe", "");
@@ -58,6 +67,54 @@ TEST(TessaroProgram, ExpectedSlotPicturesTellTheTextsApart)
         const auto one = SlotPicture(kClient, *slot, "Games: 1");
         EXPECT_GT(SlotDifferences(zero->Dc(), one->Dc(), kClient, *slot), 5) << slot->name;
     }
+
+    // A text cut at the slot's right edge never passes for the whole text; a text that fits
+    // looks the same either way.
+    struct Case {
+        const char* text;
+        bool fits;
+    } cases[] = {
+        {"Game Not Found", true},
+        {"Searching for game area, and far beyond the slot", false},
+    };
+    for (const Case& c : cases) {
+        const auto whole = SlotPicture(kClient, kStatusSlot, c.text);
+        const auto cut = SlotPicture(kClient, kStatusSlot, c.text, TextDrawn::CutAtSlotEdge);
+        const int differences = TextDifferences(whole->Dc(), cut->Dc(), kClient, kStatusSlot, c.text);
+        if (c.fits)
+            EXPECT_EQ(differences, 0) << c.text;
+        else
+            EXPECT_GT(differences, 20) << c.text;
+    }
+}
+
+// A window that is no game (a page without the game) makes the dialog search for the game
+// area, and the status says so in full: the text fits its slot in Arial of 10 points. The
+// dialog keeps the skin's size meanwhile.
+TEST(TessaroProgram, SearchingForGameAreaShowsWholeInTheStatusSlot)
+{
+    // Large enough to pass for a browser, and apart from the dialog in the bottom-right corner.
+    const testing_support::TestWindow page("PageWithoutTheGame", RECT{0, 0, 600, 450});
+    ASSERT_NE(page.handle(), nullptr);
+    ChildProcess tessaro(ProgramFolder() + "Tessaro.exe", "");
+    const HWND dialog = PlacedDialog(tessaro);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(HasTheSkinsSize(dialog));
+
+    // In front long enough for the program to stop calling it a new window.
+    SetForegroundWindow(page.handle());
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return GetForegroundWindow() == page.handle(); }));
+
+    const DialogFace face(dialog);
+    const std::string text = "Searching for game area";
+    const RECT area = TextArea(face.Size(), kStatusSlot, text);
+    const RECT slot = kStatusSlot.In(face.Size());
+    EXPECT_EQ(face.WaitForText(kStatusSlot, {text}, 20000), text)
+        << face.DifferencesFrom(kStatusSlot, text) << " pixels differ; the whole text ends at x "
+        << area.right << ", the slot at x " << slot.right << "; screen saved as "
+        << SaveScreenPicture("searching_for_game_area");
+    EXPECT_EQ(area.right, slot.right) << "the text is wider than its slot";
+    EXPECT_TRUE(HasTheSkinsSize(dialog));
 }
 
 // What the user sees, from the screen's pixels: without a game the status says so from the
@@ -68,9 +125,8 @@ TEST(TessaroProgram, TheDialogShowsStatusAndGamesAsTheGameIsPlayed)
     ChildProcess tessaro(ProgramFolder() + "Tessaro.exe", "");
     const HWND dialog = PlacedDialog(tessaro);
     ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(HasTheSkinsSize(dialog));
     const DialogFace face(dialog);
-    ASSERT_EQ(face.Size().cx, 227);
-    ASSERT_EQ(face.Size().cy, 328);
 
     // The first status the screen shows, of all the dialog has.
     EXPECT_EQ(face.WaitForText(kStatusSlot,
