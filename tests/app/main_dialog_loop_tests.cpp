@@ -317,16 +317,16 @@ TEST_F(MainDialogTest, StoppingAutoPlayRestoresPlayingAgainAfterAnExpiredPlayTim
 // --- the board preview, with the board moving in the game window ---
 
 // The centre of the cell in row `row` and column `column` of the board whose anchor (the
-// board symbol's centre) is `anchor`, in game-window coordinates (Part 3.104).
+// board symbol's centre) is `anchor`, in game-window coordinates.
 POINT CellCentreOf(POINT anchor, int row, int column)
 {
     return {anchor.x + 122 + 71 * column, anchor.y - 533 + 63 * row};
 }
 
 // Where the preview shows game-window point `window` of the board picture: the picture covers
-// (ax + 80, ay - 571)..(ax + 734, ay + 9) of the game window (Part 3.103), 655 x 581 pixels,
+// (ax + 80, ay - 571)..(ax + 734, ay + 9) of the game window, 655 x 581 pixels,
 // shown 210 x 160 at (1, 6) of the control, each factor taken in double precision and the
-// point cut toward zero (Part 4.108).
+// point cut toward zero.
 POINT PreviewPointOf(POINT anchor, POINT window)
 {
     const LONG left = anchor.x + 80;
