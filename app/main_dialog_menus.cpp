@@ -104,8 +104,12 @@ bool CBaseTemplateDlg::OnShowRunningCopy(WPARAM, LPARAM, LRESULT& result)
 {
     // A minimise under way must not hide the window again once it is shown.
     KillTimer(IDT_MINIMIZE_TO_TRAY);
-    // The second start makes the window the foreground one: this process may not.
-    RestoreFromTray(GetSafeHwnd(), TrayIconData, false);
+    // The second start makes the window, or the dialog open over it, the foreground one: this
+    // process may not. So the window comes back without being activated: with the options
+    // dialog open (from the tray menu) an activation would make this window, disabled under
+    // it, the last active one, and the second start would bring it forward instead.
+    ShowWindow(GetSafeHwnd(), SW_SHOWNOACTIVATE); // also out of the minimised state
+    RemoveTrayIcon(TrayIconData);
     result = kRunningCopyAnswer;
     return true;
 }

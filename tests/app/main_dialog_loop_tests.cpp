@@ -4,6 +4,9 @@
 
 #include "app/state/app_state.h"
 #include "app/tray_icon.h"
+#include "imaging/gdi_handles.h"
+#include "pixels.h"
+#include "resources/resource_ids.h"
 #include "screen/screen_state.h"
 #include "screen/screen_texts.h"
 #include "solver/solver_state.h"
@@ -309,6 +312,138 @@ TEST_F(MainDialogTest, StoppingAutoPlayRestoresPlayingAgainAfterAnExpiredPlayTim
             EXPECT_EQ(AlwaysPlayAgain, c.restored) << c.playTime;
         });
     }
+}
+
+// --- the board preview, with the board moving in the game window ---
+
+// The centre of the cell in row `row` and column `column` of the board whose anchor (the
+// board symbol's centre) is `anchor`, in game-window coordinates.
+POINT CellCentreOf(POINT anchor, int row, int column)
+{
+    return {anchor.x + 122 + 71 * column, anchor.y - 533 + 63 * row};
+}
+
+// Where the preview shows game-window point `window` of the board picture: the picture covers
+// (ax + 80, ay - 571)..(ax + 734, ay + 9) of the game window, 655 x 581 pixels,
+// shown 210 x 160 at (1, 6) of the control, each factor taken in double precision and the
+// point cut toward zero.
+POINT PreviewPointOf(POINT anchor, POINT window)
+{
+    const LONG left = anchor.x + 80;
+    const LONG top = anchor.y - 571;
+    const double xScale = 210.0 / 655.0;
+    const double yScale = 160.0 / 581.0;
+    return {static_cast<LONG>((window.x - left) * xScale + 1),
+            static_cast<LONG>((window.y - top) * yScale + 6)};
+}
+
+// What the screen shows of a hint marker at preview point `at`: how many pixels of its ring
+// (bitmap 158 drawn 12 pixels up and left of the point, white being transparent) differ, and
+// how many of the 3 x 3 pixels round the point, inside the ring, show the cell's colour.
+struct MarkerOnScreen {
+    int ringDifferences = 0;
+    int cellPixels = 0;
+    [[nodiscard]] bool OnTheCell() const { return ringDifferences == 0 && cellPixels == 9; }
+};
+MarkerOnScreen ShownMarker(HWND preview, POINT at, COLORREF cellColour)
+{
+    RECT control{};
+    GetWindowRect(preview, &control);
+    const SIZE size{control.right - control.left, control.bottom - control.top};
+    const testing_support::Canvas shown(size);
+    {
+        const imaging_gdi::ScreenDc screen;
+        BitBlt(shown.Dc(), 0, 0, size.cx, size.cy, screen.Get(), control.left, control.top, SRCCOPY);
+    }
+    const testing_support::ResourcePicture marker(IDB_MARKER_HINT);
+    MarkerOnScreen result;
+    for (int y = 0; y < marker.Size().cy; ++y) {
+        for (int x = 0; x < marker.Size().cx; ++x) {
+            const COLORREF ring = GetPixel(marker.Dc(), x, y);
+            if (ring != RGB(255, 255, 255) && GetPixel(shown.Dc(), at.x - 12 + x, at.y - 12 + y) != ring)
+                ++result.ringDifferences;
+        }
+    }
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            result.cellPixels += GetPixel(shown.Dc(), at.x + dx, at.y + dy) == cellColour ? 1 : 0;
+    return result;
+}
+
+// The page of the game moves the board within the game window (scrolled, or laid out anew
+// when the view is resized back): the board picture's rectangle follows the board, so the
+// markers of a hint shown after the move sit on the move's cells in the preview, as the screen
+// shows it. The move's two cells carry colours of their own, new at each position, which the
+// preview's board picture shows inside the rings (a picture of the board as it was shows others).
+TEST_F(MainDialogTest, HintMarkersSitOnTheirCellsAfterTheBoardMovedInTheGameWindow)
+{
+    const COLORREF magenta = RGB(255, 0, 255), cyan = RGB(0, 255, 255), blue = RGB(0, 0, 255);
+    const struct {
+        POINT anchor;
+        COLORREF firstCell, secondCell;
+        const char* why;
+    } positions[] = {
+        {{40, 600}, magenta, cyan, "where the page first shows the board"},
+        {{100, 575}, cyan, magenta, "the page scrolled: the board 60 pixels right and 25 up"},
+        {{40, 600}, blue, cyan, "the page back where it was"},
+    };
+    // The move: two neighbouring cells in the middle of the board.
+    constexpr int kRow = 4;
+    constexpr int kColumn = 4;
+    TemplateScene scene;
+    SetWindowTextA(scene.window(), "Match three - Chromium"); // the window search takes titled windows
+    MainDialog dialog;
+    dialog.RunScript([&](MainDialog& d) {
+        d.KillTimer(IDT_MONITOR); // the test runs the passes
+        AlwaysHint = false;       // each hint's markers are drawn on its first paint
+        recommend = true;
+        ASSERT_TRUE(testing_support::MoveToBottomRight(d.Window()));
+        const HWND preview = d.GetDlgItem(IDC_PREVIEW);
+        for (const auto& p : positions) {
+            const POINT first = CellCentreOf(p.anchor, kRow, kColumn);
+            const POINT second = CellCentreOf(p.anchor, kRow, kColumn + 1);
+            const auto cellPatch = [](POINT centre, COLORREF colour) {
+                return ColourPatch{{centre.x - 12, centre.y - 12, centre.x + 13, centre.y + 13}, colour};
+            };
+            // The dialog stands aside while the page changes: the scene is on the screen whole
+            // only when nothing lies over it.
+            ShowWindow(d.Window(), SW_HIDE);
+            const bool shown = scene.Show({{IDB_BOARD_SYMBOL, {p.anchor.x - 8, p.anchor.y - 8}}},
+                                          {cellPatch(first, p.firstCell), cellPatch(second, p.secondCell)});
+            ShowWindow(d.Window(), SW_SHOWNOACTIVATE);
+            SetWindowPos(d.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            ASSERT_TRUE(shown) << p.why;
+            ASSERT_TRUE(testing_support::WaitUntilScreenShows(d.Window())) << p.why;
+            ASSERT_TRUE(LocateTheGame(d)) << p.why;
+            ASSERT_EQ(d.Screen.GameAreaAnchor.x, p.anchor.x) << p.why;
+            ASSERT_EQ(d.Screen.GameAreaAnchor.y, p.anchor.y) << p.why;
+
+            // "Show Hint" while the solver searches; the search then finds the move.
+            EngineThinking.store(1);
+            d.OnShowHint();
+            MovePoints[0].Store(first);
+            MovePoints[1].Store(second);
+            EngineThinking.store(0);
+            ASSERT_TRUE(testing_support::PumpUntilTimerRan(d.Window(), IDT_HINT_WAIT, 1)) << p.why;
+
+            const POINT firstAt = PreviewPointOf(p.anchor, first);
+            const POINT secondAt = PreviewPointOf(p.anchor, second);
+            MarkerOnScreen onFirst, onSecond;
+            EXPECT_TRUE(PumpUntil(
+                [&] {
+                    onFirst = ShownMarker(preview, firstAt, p.firstCell);
+                    onSecond = ShownMarker(preview, secondAt, p.secondCell);
+                    return onFirst.OnTheCell() && onSecond.OnTheCell();
+                },
+                5000))
+                << p.why << ": at (" << firstAt.x << ", " << firstAt.y << ") " << onFirst.ringDifferences
+                << " pixels of the ring differ, " << onFirst.cellPixels << " of 9 show the cell; at ("
+                << secondAt.x << ", " << secondAt.y << ") " << onSecond.ringDifferences << " and "
+                << onSecond.cellPixels << "; the board picture covers (" << BoardSnapshotRect.left << ", "
+                << BoardSnapshotRect.top << ")..(" << BoardSnapshotRect.right << ", "
+                << BoardSnapshotRect.bottom << ")";
+        }
+    });
 }
 
 TEST_F(MainDialogTest, MinimisingIntoTheTrayAddsTheIcon)

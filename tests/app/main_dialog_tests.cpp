@@ -543,6 +543,104 @@ TEST_F(MainDialogTest, KeepForegroundBringsTheGameBackAfterOneWait)
     });
 }
 
+// The user presses the primary button in another window and holds it there (dragging): real
+// input of the user's, unmarked, sent by this test over a window of its own. While it is held
+// the game is not brought to the front, however long the hold and however many events of the
+// timer come; once it is released, the game comes back after the one 3000 ms wait.
+TEST_F(MainDialogTest, KeepForegroundLeavesTheGameBehindWhileTheUserHoldsTheButton)
+{
+    TestWindow game("Chrome_WidgetWin_1", RECT{500, 100, 900, 500});
+    TestWindow other("TessaroDragTarget", RECT{520, 540, 800, 700});
+    ClickRecorder otherGets(other.handle());
+    const POINT inOther{660, 620};
+    // Releases the button whatever becomes of the test, so that no later test finds it held.
+    struct HeldButton {
+        bool held = false;
+        void Press()
+        {
+            testing_support::PressLeftButton();
+            held = true;
+        }
+        void Release()
+        {
+            if (held)
+                testing_support::ReleaseLeftButton();
+            held = false;
+        }
+        ~HeldButton() { Release(); }
+    } button;
+
+    MainDialog dialog;
+    dialog.RunScript([&](MainDialog& d) {
+        d.KillTimer(IDT_MONITOR); // it would drop the stand-in game window
+        d.Screen.gameWindow = game.handle();
+        d.Screen.GameAreaAnchor = POINT{10, 10};
+        // The game in front, the timer running as auto-play starts it.
+        SetForegroundWindow(game.handle());
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == game.handle(); }));
+        d.SetTimer(IDT_KEEP_FOREGROUND, 500);
+        ASSERT_TRUE(testing_support::PumpUntilTimerRan(d.Window(), IDT_KEEP_FOREGROUND, 1));
+
+        // The user presses in the other window, which comes to the front, and holds the button.
+        testing_support::MoveMouseTo(inOther);
+        ASSERT_TRUE(PumpUntil([&] { return WindowFromPoint(inOther) == other.handle(); }));
+        button.Press();
+        ASSERT_TRUE(PumpUntil([&] { return otherGets.Count(WM_LBUTTONDOWN) == 1; })) << "the press landed";
+        SetForegroundWindow(other.handle()); // what a click does, with no window manager to do it
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == other.handle(); }));
+
+        // Each event re-arms the timer with the period it chose.
+        const auto periodsOfEvents = [&] {
+            std::vector<UINT> periods;
+            for (const TimerCall& call : d.timerCalls)
+                if (call.id == IDT_KEEP_FOREGROUND && call.period)
+                    periods.push_back(*call.period);
+            return periods;
+        };
+        d.timerCalls.clear();
+        const DWORD lost = GetTickCount();
+        // Held past the time when the first event's 3000 ms wait would have ended and the event
+        // after it would have brought the game back; then a while longer, for the foreground to
+        // change, were the game brought forward.
+        constexpr DWORD kHoldMs = 500 + 3000 + 500 + 1000;
+        bool broughtForward = false;
+        std::vector<UINT> whileHeld;
+        (void)PumpUntil(
+            [&] {
+                broughtForward = broughtForward || GetForegroundWindow() == game.handle();
+                whileHeld = periodsOfEvents();
+                return whileHeld.size() >= 2 && GetTickCount() - lost >= kHoldMs;
+            },
+            kHoldMs + testing_support::kDeadlineMs);
+        ASSERT_FALSE(broughtForward) << "the game came to the front while the button was held";
+        EXPECT_EQ(GetForegroundWindow(), other.handle());
+        ASSERT_GE(whileHeld.size(), 2u) << "the timer ran";
+        const auto looksAgainSoon = [](UINT period) { return period == 500; };
+        EXPECT_TRUE(std::all_of(whileHeld.begin(), whileHeld.end(), looksAgainSoon))
+            << "every event while held only looks again after 500 ms: no wait begins";
+
+        // Released: the next event begins the 3000 ms wait, the one after it brings the game back.
+        d.timerCalls.clear();
+        const DWORD released = GetTickCount();
+        button.Release();
+        ASSERT_TRUE(PumpUntil([&] { return otherGets.Count(WM_LBUTTONUP) == 1; })) << "the release landed";
+        EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == game.handle(); },
+                              500 + 3000 + testing_support::kDeadlineMs))
+            << "the game came back after the release";
+        EXPECT_GE(GetTickCount() - released, 3000u) << "not before the wait";
+        // An event that came between the release and its arrival still saw the button held.
+        const std::vector<UINT> afterRelease = periodsOfEvents();
+        const auto wait = std::find(afterRelease.begin(), afterRelease.end(), 3000u);
+        ASSERT_NE(wait, afterRelease.end()) << "an event after the release began the wait";
+        EXPECT_TRUE(std::all_of(afterRelease.begin(), wait, looksAgainSoon));
+        ASSERT_NE(wait + 1, afterRelease.end());
+        EXPECT_EQ(*(wait + 1), 500u) << "the event after the wait brought the game back and looks again soon";
+
+        d.KillTimer(IDT_KEEP_FOREGROUND);
+        d.Screen.gameWindow = nullptr;
+    });
+}
+
 // --- the user override, with real mouse input ---
 
 struct OverrideCase {
