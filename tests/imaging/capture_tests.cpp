@@ -1,18 +1,26 @@
 #include "imaging/capture.h"
+#include "imaging/gdi_handles.h"
 #include "imaging/pixel_crc.h"
 #include "tests/imaging/gdi_fixtures.h"
+#include "tests/imaging/plain_rules.h"
 #include "tests/support/process_state_test.h"
 #include "tests/support/test_window.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
+using imaging_gdi::GdiObject;
 using imaging_test::BitmapColourAt;
 using imaging_test::DrawPicture;
 using imaging_test::MakeRgbDib;
 using imaging_test::Noise;
 using imaging_test::Paint24;
+using imaging_test::PlainCrop;
+using imaging_test::SamePixels;
+using imaging_test::ScreenPicture;
 using imaging_test::WaitForScreen;
 using testing_support::TestWindow;
 
@@ -85,6 +93,107 @@ TEST_F(CaptureTest, WindowCaptureTakesOneColumnAndRowBeyondTheWindow)
     CaptureArea(window.handle(), RECT{0, 0, 799, 599}, &picture, false);
     EXPECT_EQ(CrcOf(picture), CrcOf(after));
     DeleteObject(picture);
+}
+
+// Whether the bitmap converts to exactly the expected pixels.
+bool Holds(HBITMAP bitmap, const CxImage& expected)
+{
+    CxImage pixels;
+    return pixels.CreateFromHBITMAP(bitmap) && SamePixels(pixels, expected);
+}
+
+bool Holds(const GdiObject<HBITMAP>& bitmap, const CxImage& expected)
+{
+    return Holds(bitmap.Get(), expected);
+}
+
+TEST_F(CaptureTest, AfterAResizeTheCaptureAndItsPicturesHoldOnlyTheScreenOfNow)
+{
+    // Noise behind the window: what the window uncovers when it shrinks differs from every
+    // picture it showed and from black.
+    constexpr RECT kBackdrop{0, 0, 600, 480};
+    const auto backdropAt = [](LONG x, LONG y) { return Noise(x, y, 40); };
+    CxImage backdropPicture;
+    Paint24(backdropPicture, 600, 480, backdropAt);
+    TestWindow backdrop("TessaroCaptureBackdrop", kBackdrop, nullptr,
+                        [&](HDC dc, RECT) { DrawPicture(dc, backdropPicture, 0, 0); });
+    ASSERT_TRUE(backdrop.Shown());
+    CxImage scene;
+    const auto paintScene = [&](HDC dc, RECT) { DrawPicture(dc, scene, 0, 0); };
+    constexpr LONG kLeft = 50, kTop = 40;
+    TestWindow window("TessaroCapture", {kLeft, kTop, kLeft + 400, kTop + 300}, nullptr, paintScene);
+
+    // A picture that a reader keeps from pass to pass and refills, of an area that the
+    // window's edges cross at some sizes and not at others.
+    constexpr RECT kKeptArea{250, 150, 419, 319};
+    const GdiObject<HBITMAP> kept(MakeRgbDib(24, 170, 170, [](LONG, LONG) { return RGB(0, 0, 0); }));
+    struct Step {
+        const char* what;
+        LONG width, height;
+    } steps[] = {{"first", 400, 300},        {"shorter", 400, 220},     {"narrower", 290, 220},
+                 {"taller again", 290, 300}, {"wider again", 400, 300}, {"the same size again", 400, 300}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE(step.what);
+        const unsigned seed = 50 + static_cast<unsigned>(i); // a new picture at every step
+        Paint24(scene, static_cast<DWORD>(step.width), static_cast<DWORD>(step.height),
+                [seed](LONG x, LONG y) { return Noise(x, y, seed); });
+        ASSERT_TRUE(SetWindowPos(window.handle(), nullptr, 0, 0, step.width, step.height,
+                                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+        ASSERT_TRUE(window.Repaint(paintScene));
+
+        // The window's rectangle taken inclusively: one column and one row of the backdrop.
+        const LONG W = step.width + 1, H = step.height + 1;
+        const RECT captured{kLeft, kTop, kLeft + step.width, kTop + step.height};
+        CxImage screen;
+        Paint24(screen, static_cast<DWORD>(W), static_cast<DWORD>(H), [&](LONG x, LONG y) {
+            return x < step.width && y < step.height ? Noise(x, y, seed) : backdropAt(kLeft + x, kTop + y);
+        });
+        ASSERT_TRUE(WaitForScreen(
+            captured, [&](const CxImage& shown) { return SamePixels(shown, screen); },
+            testing_support::kDeadlineMs));
+
+        CaptureWindowRect(window.handle(), &CachedWindowCapture);
+        CxImage fresh;
+        ScreenPicture(captured, fresh); // the GDI copy the capture must equal
+        ASSERT_TRUE(SamePixels(fresh, screen)) << "the screen changed under the test";
+        ASSERT_NE(CachedWindowCapture, nullptr);
+        EXPECT_EQ(GetBitmapSize(CachedWindowCapture).cx, W);
+        EXPECT_EQ(GetBitmapSize(CachedWindowCapture).cy, H);
+        EXPECT_TRUE(Holds(CachedWindowCapture, fresh));
+        EXPECT_TRUE(SamePixels(CachedCapturePixels(), fresh));
+
+        // Pictures of the capture: the fresh copy's pixels, black where they leave it.
+        const RECT areas[] = {
+            {0, 0, W - 1, H - 1},             // the whole capture
+            {W - 30, 10, W - 1, 40},          // on its right edge
+            {W - 30, 10, W, 40},              // one column past it
+            {10, H - 30, 60, H - 1},          // on its bottom edge
+            {10, H - 30, 60, H},              // one row past it
+            {W - 30, H - 30, W + 40, H + 40}, // across its corner, into where a larger one lay
+            {W, 0, W + 20, 20},               // wholly past its right edge
+            {0, 0, 400, 300},                 // the first capture's rectangle
+        };
+        for (const RECT& area : areas) {
+            SCOPED_TRACE("area " + std::to_string(area.left) + "," + std::to_string(area.top) + "," +
+                         std::to_string(area.right) + "," + std::to_string(area.bottom));
+            CxImage expected;
+            PlainCrop(fresh, area, expected);
+            HBITMAP picture = nullptr;
+            CaptureArea(window.handle(), area, &picture, false);
+            EXPECT_TRUE(Holds(GdiObject<HBITMAP>(picture), expected));
+            HBITMAP crop = nullptr;
+            CropBitmap(CachedWindowCapture, area, &crop);
+            EXPECT_TRUE(Holds(GdiObject<HBITMAP>(crop), expected));
+            CxImage pixels;
+            AreaPixels(window.handle(), area, pixels);
+            EXPECT_TRUE(SamePixels(pixels, expected));
+        }
+        CxImage expectedKept;
+        PlainCrop(fresh, kKeptArea, expectedKept);
+        EXPECT_TRUE(RecaptureArea(window.handle(), kKeptArea, kept.Get()));
+        EXPECT_TRUE(Holds(kept, expectedKept));
+    }
 }
 
 TEST_F(CaptureTest, RectanglesAreInclusive)

@@ -74,6 +74,13 @@ inline COLORREF BitmapColourAt(HBITMAP bitmap, LONG x, LONG y)
     return ColourAt(image, x, y);
 }
 
+// Whether two bitmaps convert to the same 24-bit pixels.
+inline bool SamePixels(HBITMAP a, HBITMAP b)
+{
+    CxImage pa, pb;
+    return pa.CreateFromHBITMAP(a) && pb.CreateFromHBITMAP(b) && SamePixels(pa, pb);
+}
+
 // The picture of an inclusive rectangle of the screen, fresh from the desktop DC.
 inline void ScreenPicture(RECT rect, CxImage& picture)
 {

@@ -3,6 +3,7 @@
 
 #include "imaging/image.h"
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,17 @@ inline COLORREF ColourAt(const CxImage& image, LONG x, LONG y)
 {
     const RGBQUAD q = image.GetPixelColor(x, static_cast<LONG>(image.GetHeight()) - 1 - y);
     return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+}
+
+// Whether two 24-bit pictures have the same size and the same pixels (row padding aside).
+inline bool SamePixels(const CxImage& a, const CxImage& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight() || a.IsIndexed() || b.IsIndexed())
+        return false;
+    for (DWORD row = 0; row < a.GetHeight(); ++row)
+        if (std::memcmp(a.GetBits(row), b.GetBits(row), 3 * a.GetWidth()) != 0)
+            return false;
+    return true;
 }
 
 // A deterministic noise colour per pixel, so that no template matches by accident.

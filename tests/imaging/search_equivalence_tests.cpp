@@ -5,11 +5,12 @@
 #include "imaging/picture_area.h"
 #include "imaging/search.h"
 #include "tests/imaging/image_fixtures.h"
+#include "tests/imaging/plain_rules.h"
 #include "tests/support/process_state_test.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <random>
@@ -17,8 +18,12 @@
 
 namespace {
 
+using imaging_test::Budget;
 using imaging_test::ColourAt;
 using imaging_test::Paint24;
+using imaging_test::PixelWithin;
+using imaging_test::PlainCrop;
+using imaging_test::PlainScan;
 
 class SearchEquivalence : public testing_support::ProcessStateTest {};
 
@@ -31,46 +36,6 @@ class Dice {
   private:
     std::mt19937 engine_;
 };
-
-bool ChannelWithin(int a, int b, int tolerance)
-{
-    return std::abs(a - b) <= tolerance;
-}
-
-bool PixelWithin(COLORREF a, COLORREF b, int tolerance)
-{
-    return ChannelWithin(GetBValue(a), GetBValue(b), tolerance) &&
-           ChannelWithin(GetGValue(a), GetGValue(b), tolerance) &&
-           ChannelWithin(GetRValue(a), GetRValue(b), tolerance);
-}
-
-// The search as the rule states it: positions top row first, then left to right; a position
-// matches when at most `budget` template pixels are out of tolerance in some channel; the hit
-// is the first match's top-left corner plus half the template, truncated.
-std::optional<POINT> PlainScan(const CxImage& picture, const CxImage& templ, int tolerance, int budget)
-{
-    const LONG W = static_cast<LONG>(picture.GetWidth()), H = static_cast<LONG>(picture.GetHeight());
-    const LONG w = static_cast<LONG>(templ.GetWidth()), h = static_cast<LONG>(templ.GetHeight());
-    for (LONG y0 = 0; y0 + h <= H; ++y0) {
-        for (LONG x0 = 0; x0 + w <= W; ++x0) {
-            int misses = 0;
-            for (LONG k = 0; k < h && misses <= budget; ++k)
-                for (LONG j = 0; j < w && misses <= budget; ++j)
-                    misses += PixelWithin(ColourAt(picture, x0 + j, y0 + k), ColourAt(templ, j, k), tolerance)
-                                  ? 0
-                                  : 1;
-            if (misses <= budget)
-                return POINT{x0 + w / 2, y0 + h / 2};
-        }
-    }
-    return std::nullopt;
-}
-
-// percent / 100 of the template's pixels, in double, rounded to float, truncated.
-int Budget(int percent, const CxImage& templ)
-{
-    return static_cast<int>(static_cast<float>(percent / 100.0 * (templ.GetWidth() * templ.GetHeight())));
-}
 
 // A picture of few colours with a little jitter, so that many positions match a template's
 // pixels in part and a search must look past its first pixels.
@@ -109,17 +74,6 @@ void CutTemplate(CxImage& scene, CxImage& templ, Dice& dice)
             for (LONG x = 0; x < w; ++x)
                 scene.SetPixelColor(x1 + x, H - 1 - (y1 + y), ColourAt(templ, x, y));
     }
-}
-
-// The inclusive area of a picture as a crop holds it: black where the area leaves the picture.
-void PlainCrop(const CxImage& picture, RECT area, CxImage& crop)
-{
-    const LONG W = static_cast<LONG>(picture.GetWidth()), H = static_cast<LONG>(picture.GetHeight());
-    Paint24(crop, static_cast<DWORD>(area.right - area.left + 1),
-            static_cast<DWORD>(area.bottom - area.top + 1), [&](LONG x, LONG y) {
-                const LONG px = area.left + x, py = area.top + y;
-                return px >= 0 && py >= 0 && px < W && py < H ? ColourAt(picture, px, py) : RGB(0, 0, 0);
-            });
 }
 
 std::string Describe(unsigned seed, int tolerance, int percent)

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -19,6 +18,7 @@ using imaging_test::DrawPicture;
 using imaging_test::MakeRgbDib;
 using imaging_test::Noise;
 using imaging_test::Paint24;
+using imaging_test::SamePixels;
 using imaging_test::ScreenPicture;
 using testing_support::GdiObjectCount;
 using testing_support::TestWindow;
@@ -41,23 +41,6 @@ void ComposeScene(CxImage& scene, unsigned seed, POINT at)
     for (LONG y = 0; y < 7; ++y)
         for (LONG x = 0; x < 9; ++x)
             scene.SetPixelColor(at.x + x, 299 - (at.y + y), imaging_test::ColourAt(pixels, x, y));
-}
-
-// Whether two pictures have the same size and the same pixels (row padding aside).
-bool SamePixels(const CxImage& a, const CxImage& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight() || a.IsIndexed() || b.IsIndexed())
-        return false;
-    for (DWORD row = 0; row < a.GetHeight(); ++row)
-        if (std::memcmp(a.GetBits(row), b.GetBits(row), 3 * a.GetWidth()) != 0)
-            return false;
-    return true;
-}
-
-bool SamePixels(HBITMAP a, HBITMAP b)
-{
-    CxImage pa, pb;
-    return pa.CreateFromHBITMAP(a) && pb.CreateFromHBITMAP(b) && SamePixels(pa, pb);
 }
 
 std::string Describe(RECT r)

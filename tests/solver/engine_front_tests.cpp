@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -31,6 +32,14 @@ std::string StatusWithX(std::initializer_list<int> slots)
 Board OneMoveBoard()
 {
     return BoardFrom(std::string(kEmptyRow) + "1 . . . . . . . .\n" + "2 1 1 . . . . . .\n" +
+                     std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
+                     std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow));
+}
+
+// The same move three columns to the right: cell 12 at (335, 130) with cell 21 at (335, 193).
+Board ShiftedMoveBoard()
+{
+    return BoardFrom(std::string(kEmptyRow) + ". . . 1 . . . . .\n" + ". . . 2 1 1 . . .\n" +
                      std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow) +
                      std::string(kEmptyRow) + std::string(kEmptyRow) + std::string(kEmptyRow));
 }
@@ -120,6 +129,105 @@ TEST_F(EngineFront, FoundMoveIsHandedOverWithItsTime)
     for (int call = 0; call < 3; ++call) {
         EXPECT_EQ(engine.GetNextAction(kNoSlot), ActionList{ActionMove});
         EXPECT_EQ(EngineThinking.load(std::memory_order_acquire), 0);
+    }
+}
+
+// Many short searches, their boards taking turns so that one search's move is told from the
+// last one's. Each is read from the user-interface side at once, without a pause between polls.
+struct ShortSearch {
+    Board board;
+    POINT first, second;
+};
+
+std::vector<ShortSearch> ShortSearches()
+{
+    return {{OneMoveBoard(), {122, 130}, {122, 193}}, {ShiftedMoveBoard(), {335, 130}, {335, 193}}};
+}
+
+// Searches of each reading test. A thread start costs about 10 ms under Wine, against well
+// under 1 ms natively; the native builds, the thread-sanitizer one above all, are where a
+// write that comes after the flag shows.
+#ifdef _WIN32
+constexpr int kShortSearches = 200;
+#else
+constexpr int kShortSearches = 2000;
+#endif
+
+// Polls `done` with no pause, so that what it waits for is seen the moment it happens; false
+// after 20 seconds.
+bool SpinUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        // The clock is read between runs of polls, which keeps the polls close together.
+        for (int poll = 0; poll < 1000; ++poll) {
+            if (done()) {
+                return true;
+            }
+        }
+    }
+    return done();
+}
+
+TEST_F(EngineFront, AClearFlagComesWithTheSearchsMove)
+{
+    // As the dialog's wait timer and the board preview read them: the moment the flag reads
+    // clear, the move the search chose, its find time and its hint lists are there.
+    const std::vector<ShortSearch> searches = ShortSearches();
+    SearchThreads = 1; // the worker's hand-over is what is tested: no helpers, more searches
+    Engine engine;
+    for (int n = 0; n < kShortSearches; ++n) {
+        const ShortSearch& search = searches[static_cast<std::size_t>(n) % searches.size()];
+        SCOPED_TRACE("search " + std::to_string(n));
+        RecognisedBoard = search.board;
+        // What the search replaces: an old find time, and hints (a run of three makes none).
+        MoveFoundTime.store(TickCount() - 100000u, std::memory_order_relaxed);
+        ColourBlastHints.assign(1, POINT{1, 1});
+        LineBlastHints.assign(1, POINT{1, 1});
+        const std::uint32_t before = TickCount();
+        (void)engine.GetNextAction(kNoSlot);
+
+        ASSERT_TRUE(SpinUntil([] { return EngineThinking.load(std::memory_order_acquire) == 0; }));
+        const POINT first = MovePoints[0].Load();
+        const POINT second = MovePoints[1].Load();
+        const std::uint32_t found = MoveFoundTime.load(std::memory_order_relaxed);
+        const bool hintsOfThisSearch = ColourBlastHints.empty() && LineBlastHints.empty();
+        const std::uint32_t after = TickCount();
+
+        ExpectPoint(first, search.first.x, search.first.y);
+        ExpectPoint(second, search.second.x, search.second.y);
+        EXPECT_LE(found - before, after - before) << "the tick count of this search's find";
+        EXPECT_TRUE(hintsOfThisSearch);
+        EXPECT_EQ(engine.GetNextAction(kNoSlot), ActionList{ActionMove});
+        if (HasFailure()) {
+            break; // one search that shows it is enough
+        }
+    }
+}
+
+TEST_F(EngineFront, ACallThatFindsTheSearchEndedSeesItsWork)
+{
+    // As the monitor step calls it, every round and without reading the flag itself: the call
+    // that finds the last search ended refreshes the search's inputs and answers its move, so
+    // it sees all the worker wrote before clearing the flag (the thread-sanitizer build tells
+    // a call that does not).
+    const std::vector<ShortSearch> searches = ShortSearches();
+    SearchThreads = 1;
+    Engine engine;
+    for (int n = 0; n < kShortSearches / 4; ++n) {
+        const ShortSearch& search = searches[static_cast<std::size_t>(n) % searches.size()];
+        SCOPED_TRACE("search " + std::to_string(n));
+        RecognisedBoard = search.board;
+        // The last search's move until it has ended; then this board's search starts and its
+        // move comes.
+        ASSERT_TRUE(SpinUntil([&] {
+            return engine.GetNextAction(kNoSlot) == ActionList{ActionMove} &&
+                   !Engine::BoardsDiffer(LastSearchBoard, search.board);
+        }));
+        ExpectPoint(MovePoints[0].Load(), search.first.x, search.first.y);
+        if (HasFailure()) {
+            break;
+        }
     }
 }
 
