@@ -1,7 +1,7 @@
 #include "app/board_preview.h"
 
 #include "app/buffer_dc.h"
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 #include "imaging/gdi_handles.h"
 #include "imaging/geometry.h"
 #include "resources/resource_ids.h"

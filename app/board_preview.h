@@ -8,8 +8,8 @@
 // the seventh paint with it.
 #pragma once
 
-#include "app/state/app_state.h"
-#include "app/trans_bmp.h"
+#include "state/app_state.h"
+#include "framework/trans_bmp.h"
 #include "framework/bitmap.h"
 #include "framework/controls.h"
 #include "solver/engine.h"

@@ -1,7 +1,7 @@
 #include "app/main_dialog.h"
 
-#include "app/state/app_state.h"
-#include "app/state/settings_file.h"
+#include "state/app_state.h"
+#include "state/settings_file.h"
 #include "app/tray_icon.h"
 #include "framework/paint_dc.h"
 #include "resources/resource_ids.h"

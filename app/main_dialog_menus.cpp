@@ -4,7 +4,7 @@
 #include "app/main_dialog.h"
 #include "app/program_options.h"
 #include "app/running_copy.h"
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 #include "app/tray_icon.h"
 #include "framework/win_app.h"
 #include "resources/resource_ids.h"

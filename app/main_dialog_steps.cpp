@@ -2,8 +2,8 @@
 // buttons, the auto-play and monitoring rounds, the games counter and the play-time limit.
 #include "app/main_dialog.h"
 
-#include "app/state/app_state.h"
-#include "app/state/settings_file.h"
+#include "state/app_state.h"
+#include "state/settings_file.h"
 #include "screen/screen_state.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // click player pumps messages while it waits and a branch must never re-enter itself.
 #include "app/main_dialog.h"
 
-#include "app/state/app_state.h"
-#include "app/state/settings_file.h"
+#include "state/app_state.h"
+#include "state/settings_file.h"
 #include "app/tray_icon.h"
 #include "imaging/geometry.h"
 #include "screen/mouse_input.h"

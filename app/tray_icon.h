@@ -3,7 +3,7 @@
 // main dialog, which passes it in.
 #pragma once
 
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 #include "framework/wnd.h"
 
 #include <shellapi.h>

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 #ifdef _WIN32
-#include "app/trans_bmp.h"
+#include "framework/trans_bmp.h"
 #endif
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 // located pass must read the same whole board as the passes before the timing; the program
 // fails when one does not.
 // Run it under Wine on a 24-bit display: bench/pass/run builds it and passes the commit.
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 #include "screen/game_screen.h"
 #include "screen/screen_state.h"
 #include "screen/screen_status.h"

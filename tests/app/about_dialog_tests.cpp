@@ -1,6 +1,6 @@
 #include "app/about_dialog.h"
 #include "app/web_pages.h"
-#include "pixels.h"
+#include "tests/framework/pixels.h"
 #include "resources/resource_ids.h"
 #include "tests/support/gdi_object_count.h"
 #include "tests/support/mouse_input.h"

@@ -1,5 +1,5 @@
 #include "app/hand_cursor.h"
-#include "pixels.h"
+#include "tests/framework/pixels.h"
 #include "skin_test_dialog.h"
 #include "tests/support/mouse_input.h"
 

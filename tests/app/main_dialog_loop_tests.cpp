@@ -2,10 +2,10 @@
 // branches of the hint, monitoring and auto-play steps on game screens the reader recognises.
 #include "main_dialog_under_test.h"
 
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 #include "app/tray_icon.h"
 #include "imaging/gdi_handles.h"
-#include "pixels.h"
+#include "tests/framework/pixels.h"
 #include "resources/resource_ids.h"
 #include "screen/screen_state.h"
 #include "screen/screen_texts.h"

@@ -2,8 +2,8 @@
 // message handling.
 #include "app/main_dialog.h"
 #include "app/running_copy.h"
-#include "app/state/app_state.h"
-#include "app/state/settings_file.h"
+#include "state/app_state.h"
+#include "state/settings_file.h"
 #include "app/tray_icon.h"
 #include "app/web_pages.h"
 #include "framework/win_app.h"

@@ -2,8 +2,8 @@
 // no located game, and the user override with real mouse input.
 #include "main_dialog_under_test.h"
 #include "app/tray_icon.h"
-#include "app/state/app_state.h"
-#include "app/state/settings_file.h"
+#include "state/app_state.h"
+#include "state/settings_file.h"
 #include "resources/resource_ids.h"
 #include "resources/template_ids.h"
 #include "screen/screen_state.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/main_dialog.h"
-#include "app/state/app_state.h"
-#include "app/state/settings_file.h"
+#include "state/app_state.h"
+#include "state/settings_file.h"
 #include "resources/template_ids.h"
 #include "tests/screen/template_scene.h"
 #include "tests/support/process_state_test.h"

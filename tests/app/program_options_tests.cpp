@@ -1,6 +1,6 @@
 #include "app/program_options.h"
-#include "app/state/app_state.h"
-#include "app/state/settings_file.h"
+#include "state/app_state.h"
+#include "state/settings_file.h"
 #include "resources/resource_ids.h"
 #include "solver/solver_state.h"
 #include "tests/support/process_state.h"

@@ -1,5 +1,5 @@
 #include "imaging/gdi_handles.h"
-#include "pixels.h"
+#include "tests/framework/pixels.h"
 #include "skin_test_dialog.h"
 #include "tests/support/gdi_object_count.h"
 

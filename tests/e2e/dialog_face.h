@@ -4,7 +4,7 @@
 #pragma once
 
 #include "child_process.h"
-#include "tests/app/pixels.h"
+#include "tests/framework/pixels.h"
 
 #include <windows.h>
 

@@ -5,7 +5,7 @@
 #include "practice_game_process.h"
 
 #include "app/main_dialog.h"
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 #include "screen/game_screen.h"
 #include "screen/screen_state.h"
 #include "solver/solver_state.h"

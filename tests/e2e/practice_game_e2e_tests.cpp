@@ -4,7 +4,7 @@
 // clicks really swaps pieces.
 #include "practice_game_fixture.h"
 
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 #include "screen/board_reading.h"
 #include "screen/game_screen.h"
 #include "screen/screen_state.h"

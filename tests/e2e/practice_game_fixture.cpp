@@ -1,6 +1,6 @@
 #include "practice_game_fixture.h"
 
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 #include "screen/screen_state.h"
 #include "solver/solver_state.h"
 #include "tests/practice-game/practice_board.h"

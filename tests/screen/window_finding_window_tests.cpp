@@ -1,4 +1,4 @@
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 #include "click_recorder.h"
 #include "screen/game_screen.h"
 #include "screen/screen_state.h"

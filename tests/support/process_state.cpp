@@ -1,6 +1,6 @@
 #include "tests/support/process_state.h"
 
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 #include "imaging/imaging_state.h"
 #include "screen/screen_state.h"
 #include "solver/solver_state.h"

@@ -1,5 +1,5 @@
-#include "app/state/app_state.h"
-#include "app/state/settings_rules.h"
+#include "state/app_state.h"
+#include "state/settings_rules.h"
 #include "settings_expectations.h"
 #include "tests/support/process_state_test.h"
 

@@ -1,7 +1,7 @@
 // Shared checks of the settings globals for the settings tests.
 #pragma once
 
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 
 #include <gtest/gtest.h>
 

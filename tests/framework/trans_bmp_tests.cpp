@@ -1,6 +1,6 @@
-#include "app/trans_bmp.h"
+#include "framework/trans_bmp.h"
 #include "imaging/gdi_handles.h"
-#include "pixels.h"
+#include "tests/framework/pixels.h"
 #include "tests/support/gdi_object_count.h"
 
 #include <gtest/gtest.h>

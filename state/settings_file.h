@@ -4,7 +4,7 @@
 // default; a failed write is ignored. User-interface thread only.
 #pragma once
 
-#include "app/state/settings_rules.h"
+#include "state/settings_rules.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "app/state/settings_file.h"
+#include "state/settings_file.h"
 
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 #include "imaging/win_types.h"
 
 #include <algorithm>

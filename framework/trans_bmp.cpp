@@ -1,4 +1,4 @@
-#include "app/trans_bmp.h"
+#include "framework/trans_bmp.h"
 
 #include "imaging/gdi_handles.h"
 

@@ -1,6 +1,6 @@
-#include "app/state/settings_rules.h"
+#include "state/settings_rules.h"
 
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 
 #include <algorithm>
 

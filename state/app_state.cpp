@@ -1,4 +1,4 @@
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 
 int PlaySpeed = setting_defaults::PlaySpeed;
 bool AlwaysHint = setting_defaults::AlwaysHint;

@@ -1,4 +1,4 @@
-#include "pixels.h"
+#include "tests/framework/pixels.h"
 
 namespace testing_support {
 
