@@ -91,7 +91,8 @@ UserButtonWatch::UserButtonWatch()
     std::future<bool> result = hooked.get_future();
     std::promise<DWORD> threadId;
     std::future<DWORD> id = threadId.get_future();
-    thread_ = std::thread([&hooked, &threadId] {
+    // The promises go with the thread, which may still be inside set_value as this returns.
+    thread_ = std::thread([hooked = std::move(hooked), threadId = std::move(threadId)]() mutable {
         threadId.set_value(GetCurrentThreadId());
         RunHook(hooked);
     });

@@ -274,7 +274,7 @@ TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlayWh
             const bool stopped = face_->WaitForButtonFace(IDC_AUTOPLAY, {IDB_AUTOPLAY_NORMAL, IDB_AUTOPLAY_HOVER},
                                                           kHoldMs + kDeadlineMs);
             const DWORD stoppedMs = GetTickCount() - pressedAt;
-            const DWORD releasedAt = user.Release();
+            user.Release();
             ASSERT_TRUE(stopped) << "auto-play went on for " << stoppedMs << " ms of the hold; " << gameSaw();
             EXPECT_GE(stoppedMs, kHoldMs);
             EXPECT_LE(stoppedMs, kHoldMs + 2 * kRoundMs);
@@ -282,8 +282,9 @@ TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlayWh
 
             // The game's log of left-button events from this run on, "down|up TIME EXTRA" with
             // the time the input was sent: none of the program's was sent after the user's press
-            // and before the release (the game may take one sent just before the press after
-            // it: input from two processes is queued in the order the hooks let it through).
+            // and before the release. (The game may take one of the program's sent just before
+            // the press after it: input from two processes is queued in the order the hooks let
+            // it through.)
             std::vector<std::vector<std::string>> events;
             ASSERT_TRUE(game.WaitForState(
                 [&](const auto&) {
@@ -297,22 +298,28 @@ TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlayWh
                 },
                 kDeadlineMs))
                 << "the user's release did not reach the game; " << gameSaw();
-            std::string before = "nothing"; // the program's last input sent before the user's press
-            int usersPresses = 0;
+            const auto sentAt = [](const std::vector<std::string>& event) {
+                return static_cast<DWORD>(std::strtoul(event[1].c_str(), nullptr, 10));
+            };
+            std::vector<DWORD> usersPresses, usersReleases;
             for (const std::vector<std::string>& event : events) {
                 ASSERT_EQ(event.size(), 3u);
-                const DWORD sentAt = static_cast<DWORD>(std::strtoul(event[1].c_str(), nullptr, 10));
-                if (event[2] == "0x0") {
-                    usersPresses += event[0] == "down";
+                if (event[2] == "0x0")
+                    (event[0] == "down" ? usersPresses : usersReleases).push_back(sentAt(event));
+            }
+            ASSERT_EQ(usersPresses.size(), 1u) << "the user's one press reached the game; " << gameSaw();
+            ASSERT_EQ(usersReleases.size(), 1u) << gameSaw();
+            std::string before = "nothing"; // the program's last input sent before the user's press
+            for (const std::vector<std::string>& event : events) {
+                if (event[2] == "0x0")
                     continue;
-                }
-                if (static_cast<LONG>(sentAt - pressedAt) > 0 && static_cast<LONG>(releasedAt - sentAt) >= 0)
-                    ADD_FAILURE() << "the program's " << event[0] << " came " << sentAt - pressedAt
-                                  << " ms into the hold";
-                else if (static_cast<LONG>(pressedAt - sentAt) >= 0)
+                const DWORD sent = sentAt(event);
+                if (static_cast<LONG>(sent - usersPresses[0]) > 0 && static_cast<LONG>(usersReleases[0] - sent) >= 0)
+                    ADD_FAILURE() << "the program's " << event[0] << " came " << sent - usersPresses[0]
+                                  << " ms into the hold; " << gameSaw();
+                else if (static_cast<LONG>(usersPresses[0] - sent) >= 0)
                     before = "its " + event[0];
             }
-            EXPECT_EQ(usersPresses, 1) << "the user's one press reached the game";
             std::printf("[   INFO   ] %s: the user's press came after %s; auto-play stopped %lu ms after it\n",
                         moment.name, before.c_str(), static_cast<unsigned long>(stoppedMs));
         }

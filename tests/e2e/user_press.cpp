@@ -23,7 +23,8 @@ UserPress::UserPress(const Moment& moment)
     std::future<bool> result = hooked.get_future();
     std::promise<DWORD> threadId;
     std::future<DWORD> id = threadId.get_future();
-    hookThread_ = std::thread([this, &hooked, &threadId] {
+    // The promises go with the thread, which may still be inside set_value as this returns.
+    hookThread_ = std::thread([this, hooked = std::move(hooked), threadId = std::move(threadId)]() mutable {
         MSG msg;
         PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE); // the queue exists before WM_QUIT comes
         threadId.set_value(GetCurrentThreadId());
@@ -51,7 +52,7 @@ UserPress::~UserPress()
         PostThreadMessageA(hookThreadId_, WM_QUIT, 0, 0);
         hookThread_.join();
     }
-    (void)Release();
+    Release();
     UserPress* self = this;
     Active.compare_exchange_strong(self, nullptr);
     if (fire_ != nullptr)
@@ -92,12 +93,10 @@ std::optional<DWORD> UserPress::PressedAt() const
     return pressedAt_.load();
 }
 
-DWORD UserPress::Release()
+void UserPress::Release()
 {
-    const DWORD now = GetTickCount();
     if (pressed_.load() && !released_) {
         released_ = true;
         testing_support::ReleaseLeftButton();
     }
-    return now;
 }

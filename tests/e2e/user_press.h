@@ -33,8 +33,8 @@ class UserPress {
     void Arm() { armed_.store(true); }
     // GetTickCount just before the press was sent; empty until then.
     [[nodiscard]] std::optional<DWORD> PressedAt() const;
-    // Lets go of the button once it was pressed (once); the tick just before the release.
-    DWORD Release();
+    // Lets go of the button, once, if it was pressed.
+    void Release();
 
   private:
     static LRESULT CALLBACK OnMouseEvent(int code, WPARAM message, LPARAM data);
