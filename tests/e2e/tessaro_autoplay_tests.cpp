@@ -111,6 +111,14 @@ class TessaroAutoPlay : public testing_support::ProcessStateTest {
         return !Status({"Monitoring game..."}, 30000).empty() && Press(IDC_AUTOPLAY) &&
                !Status(kPlaying, kDeadlineMs).empty();
     }
+    // Sends the AutoPlay button's command, as its click does, without moving the pointer: a click
+    // of the test's while the program plays could cross the program's own clicks, which move
+    // the pointer to the game's cells and press wherever it is then.
+    void CommandAutoPlay() const
+    {
+        PostMessageA(dialog_, WM_COMMAND, MAKEWPARAM(IDC_AUTOPLAY, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog_, IDC_AUTOPLAY)));
+    }
     // Presses AutoPlay and waits until the program has played a swap in the game.
     [[nodiscard]] bool AutoPlaysASwap(const PracticeGameProcess& game) const
     {
@@ -139,8 +147,9 @@ TEST_F(TessaroAutoPlay, PlaysThreeWholeGamesThroughEveryScreenAndCountsThem)
         << game.StateNumber("swaps");
     EXPECT_EQ(face_->WaitForText(kGamesSlot, {"Games: 3"}, kDeadlineMs), "Games: 3")
         << face_->DifferencesFrom(kGamesSlot, "Games: 3") << " pixels differ";
-    ASSERT_TRUE(Press(IDC_AUTOPLAY));
-    EXPECT_EQ(Status({"Monitoring game..."}, kDeadlineMs), "Monitoring game...");
+    CommandAutoPlay();
+    EXPECT_EQ(Status({"Monitoring game..."}, kDeadlineMs), "Monitoring game...")
+        << "the status shows \"" << Status(kPlaying, 0) << "\"; the game's screen " << game.State()["screen"];
 
     // Every screen of the three levels showed, and each was left by a press on its button.
     std::string screenList = game.State()["screens"];
@@ -249,10 +258,9 @@ TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlayWh
             UserPress user(moment);
             ASSERT_TRUE(user.Watching());
             user.Arm();
-            // Started by the AutoPlay button's command rather than a click of the test's, so the
-            // pointer stays where it rests and every marked input from here on is the program's.
-            PostMessageA(dialog_, WM_COMMAND, MAKEWPARAM(IDC_AUTOPLAY, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(dialog_, IDC_AUTOPLAY)));
+            // Started by the button's command: the pointer stays where it rests, and every
+            // marked input from here on is the program's.
+            CommandAutoPlay();
             ASSERT_TRUE(face_->WaitForButtonFace(IDC_AUTOPLAY, {IDB_STOP_NORMAL, IDB_STOP_HOVER}, kDeadlineMs));
             ASSERT_FALSE(Status(kPlaying, kDeadlineMs).empty());
             ASSERT_TRUE(testing_support::PumpUntil([&] { return user.PressedAt().has_value(); }, 60000))
