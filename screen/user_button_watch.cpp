@@ -1,7 +1,6 @@
 #include "screen/user_button_watch.h"
 
 #include <atomic>
-#include <future>
 
 namespace {
 
@@ -58,48 +57,22 @@ LRESULT CALLBACK OnMouseEvent(int code, WPARAM message, LPARAM data)
     return CallNextHookEx(nullptr, code, message, data);
 }
 
-// The watch's thread: the hook's calls arrive through its message loop, which runs until the
-// watch posts WM_QUIT. `hooked` tells the starting thread whether the hook is in place.
-void RunHook(std::promise<bool>& hooked)
-{
-    MSG msg;
-    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE); // the queue exists before WM_QUIT can be posted
-    // A button the user holds as the watch starts counts from now.
-    const DWORD now = GetTickCount();
-    LeftButton.Reset(GetAsyncKeyState(VK_LBUTTON) < 0, now);
-    RightButton.Reset(GetAsyncKeyState(VK_RBUTTON) < 0, now);
-    const HHOOK hook = SetWindowsHookExA(WH_MOUSE_LL, OnMouseEvent, GetModuleHandleA(nullptr), 0);
-    if (hook == nullptr) {
-        hooked.set_value(false);
-        return;
-    }
-    HookRuns.store(true, std::memory_order_release);
-    hooked.set_value(true);
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
-        DispatchMessageA(&msg);
-    HookRuns.store(false, std::memory_order_release);
-    UnhookWindowsHookEx(hook);
-}
-
 } // namespace
 
 UserButtonWatch::UserButtonWatch()
 {
     if (HookRuns.load(std::memory_order_acquire))
         return;
-    std::promise<bool> hooked;
-    std::future<bool> result = hooked.get_future();
-    std::promise<DWORD> threadId;
-    std::future<DWORD> id = threadId.get_future();
-    // The promises go with the thread, which may still be inside set_value as this returns.
-    thread_ = std::thread([hooked = std::move(hooked), threadId = std::move(threadId)]() mutable {
-        threadId.set_value(GetCurrentThreadId());
-        RunHook(hooked);
-    });
-    threadId_ = id.get();
-    watching_ = result.get();
-    if (!watching_) {
-        thread_.join();
+    // A button the user holds as the watch starts counts from now.
+    const DWORD now = GetTickCount();
+    LeftButton.Reset(GetAsyncKeyState(VK_LBUTTON) < 0, now);
+    RightButton.Reset(GetAsyncKeyState(VK_RBUTTON) < 0, now);
+    hook_.emplace(OnMouseEvent);
+    watching_ = hook_->Hooked();
+    if (watching_) {
+        HookRuns.store(true, std::memory_order_release);
+    } else {
+        hook_.reset();
         OutputDebugStringA("Tessaro: no low-level mouse hook; the user's mouse button is read from the key "
                            "state, which our own clicks change\n");
     }
@@ -107,10 +80,9 @@ UserButtonWatch::UserButtonWatch()
 
 UserButtonWatch::~UserButtonWatch()
 {
-    if (!thread_.joinable())
-        return;
-    PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-    thread_.join();
+    // From here on the key state answers; the hook goes with hook_.
+    if (watching_)
+        HookRuns.store(false, std::memory_order_release);
 }
 
 std::optional<WatchedButton> WatchedUserButton(int virtualKey)

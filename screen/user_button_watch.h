@@ -3,14 +3,14 @@
 // The key state cannot tell them apart: a release that we send sets the button "up" while the
 // user still holds it, and the user's sign to keep off the mouse would be lost. So every input
 // we send carries OwnInputMark in its dwExtraInfo, and a low-level mouse hook, on a thread of
-// its own with its own message loop (a busy user-interface thread never makes the system drop
-// it), notes every button event that does not carry the mark. Windows only.
+// its own (MouseHookThread), notes every button event that does not carry the mark. Windows
+// only.
 #pragma once
 
 #include "imaging/win_types.h"
+#include "screen/mouse_hook_thread.h"
 
 #include <optional>
-#include <thread>
 
 // dwExtraInfo of every mouse and key input this program sends ("Tsro").
 inline constexpr ULONG_PTR OwnInputMark = 0x5473726F;
@@ -29,8 +29,7 @@ class UserButtonWatch {
     [[nodiscard]] bool Watching() const { return watching_; }
 
   private:
-    std::thread thread_;
-    DWORD threadId_ = 0;
+    std::optional<MouseHookThread> hook_;
     bool watching_ = false;
 };
 

@@ -3,8 +3,6 @@
 #include "screen/user_button_watch.h"
 #include "tests/support/mouse_input.h"
 
-#include <future>
-
 namespace {
 
 // The one UserPress whose hook runs (the hook procedure has no context of its own).
@@ -19,25 +17,8 @@ UserPress::UserPress(const Moment& moment)
     if (fire_ == nullptr || finish_ == nullptr || Active.load() != nullptr)
         return;
     Active.store(this);
-    std::promise<bool> hooked;
-    std::future<bool> result = hooked.get_future();
-    std::promise<DWORD> threadId;
-    std::future<DWORD> id = threadId.get_future();
-    // The promises go with the thread, which may still be inside set_value as this returns.
-    hookThread_ = std::thread([this, hooked = std::move(hooked), threadId = std::move(threadId)]() mutable {
-        MSG msg;
-        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE); // the queue exists before WM_QUIT comes
-        threadId.set_value(GetCurrentThreadId());
-        const HHOOK hook = SetWindowsHookExA(WH_MOUSE_LL, OnMouseEvent, GetModuleHandleA(nullptr), 0);
-        hooked.set_value(hook != nullptr);
-        if (hook == nullptr)
-            return;
-        while (GetMessageA(&msg, nullptr, 0, 0) > 0)
-            DispatchMessageA(&msg);
-        UnhookWindowsHookEx(hook);
-    });
-    hookThreadId_ = id.get();
-    watching_ = result.get();
+    hook_.emplace(OnMouseEvent);
+    watching_ = hook_->Hooked();
     if (watching_)
         presser_ = std::thread([this] { RunPresser(); });
 }
@@ -48,10 +29,7 @@ UserPress::~UserPress()
         SetEvent(finish_);
     if (presser_.joinable())
         presser_.join();
-    if (hookThread_.joinable()) {
-        PostThreadMessageA(hookThreadId_, WM_QUIT, 0, 0);
-        hookThread_.join();
-    }
+    hook_.reset();
     Release();
     UserPress* self = this;
     Active.compare_exchange_strong(self, nullptr);

@@ -4,6 +4,8 @@
 // user's hand does, once, and holds until Release.
 #pragma once
 
+#include "screen/mouse_hook_thread.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -38,7 +40,6 @@ class UserPress {
 
   private:
     static LRESULT CALLBACK OnMouseEvent(int code, WPARAM message, LPARAM data);
-    void RunHook();
     void RunPresser();
 
     Moment moment_;
@@ -50,7 +51,6 @@ class UserPress {
     HANDLE fire_;   // set by the hook at the chosen event
     HANDLE finish_; // set by the destructor
     bool watching_ = false;
-    DWORD hookThreadId_ = 0;
-    std::thread hookThread_;
+    std::optional<MouseHookThread> hook_;
     std::thread presser_;
 };
