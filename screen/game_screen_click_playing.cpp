@@ -31,7 +31,9 @@ bool IsClickableMovePoint(HWND window, POINT p)
 }
 
 // The user's held primary button is the sign to keep off the mouse: tested before every
-// press, so a hold that begins between the two cells of a move stops the second one.
+// click, so a hold that begins between the two cells of a move stops the second one. A click
+// that was not made (the user holds the button or has moved the pointer, or the game is
+// covered or gone) ends the round the same way; a later round tries again.
 bool UserHoldsTheMouse()
 {
     return IsMouseButtonDown(0);
@@ -74,9 +76,8 @@ bool GameScreen::PlayClicks(const ActionList& actions)
         if (action >= 0 && action <= kLastButtonSlot) {
             const RECT& button = ButtonRects[static_cast<std::size_t>(action)];
             if (CornersInWindow(gameWindow, button)) {
-                if (UserHoldsTheMouse())
+                if (UserHoldsTheMouse() || !ClickInRect(gameWindow, button, 0, true, false, 20, 0))
                     return true;
-                ClickInRectOnce(gameWindow, button, 0, true, 20, 0);
             }
         } else if (action == ActionMove) {
             for (int m = 0; m < 2; ++m) {
@@ -85,11 +86,11 @@ bool GameScreen::PlayClicks(const ActionList& actions)
                     continue;
                 if (!OneShot && FastMoveFlag == 0 && !MoveHasSettled())
                     continue;
-                if (UserHoldsTheMouse())
+                if (UserHoldsTheMouse() ||
+                    !ClickInRect(gameWindow,
+                                 {p.x - kCellMargin, p.y - kCellMargin, p.x + kCellMargin, p.y + kCellMargin}, 0,
+                                 true, false, 100, 150))
                     return true;
-                ClickInRectOnce(gameWindow,
-                                {p.x - kCellMargin, p.y - kCellMargin, p.x + kCellMargin, p.y + kCellMargin},
-                                0, true, 100, 150);
                 WaitPumping(25);
                 if (m == 0)
                     NoteFirstCellClicked(p);

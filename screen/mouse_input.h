@@ -27,8 +27,12 @@ void MoveMouseTo(int x, int y);
 // returnCursor puts the pointer back after waitBeforeReturnMs. The sleeps dispatch no
 // messages. False, with nothing sent, when the window no longer exists or when another
 // window lies over the chosen point, so that the press would reach that window instead.
-// While the user holds the primary button no press or release is sent: false when the press
-// (or the release) was left out for that; the pointer then stays where the user has it.
+// Every press goes only where it was aimed: right before it, the pointer must still lie at
+// the chosen point (within the rounding of absolute coordinates) and the window there must
+// still be `window` or one of its children. Otherwise, or while the user holds the primary
+// button, the mouse is the user's: no press is sent, nor anything after it, and the result is
+// false. A release follows every press of ours unless the user holds the button by then. The
+// pointer is not put back once the user has moved it or holds the button.
 [[nodiscard]] bool ClickInRect(HWND window, RECT rect, int button, bool returnCursor, bool doubleClick,
                                DWORD waitBeforeReturnMs, DWORD waitAfterMoveMs);
 // A single click as ClickInRect does it; a vanished or covered window is simply not clicked.

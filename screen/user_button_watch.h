@@ -1,10 +1,13 @@
-// The user's own mouse buttons, told apart from the input this program synthesises.
+// The user's own mouse buttons, told apart from the input this program synthesises, and the
+// pointer as the input stream moves it.
 //
 // The key state cannot tell them apart: a release that we send sets the button "up" while the
 // user still holds it, and the user's sign to keep off the mouse would be lost. So every input
 // we send carries OwnInputMark in its dwExtraInfo, and a low-level mouse hook, on a thread of
-// its own (MouseHookThread), notes every button event that does not carry the mark. Windows
-// only.
+// its own (MouseHookThread), notes every button event that does not carry the mark. The same
+// hook notes where each mouse event, ours or the user's, leaves the pointer, in the order the
+// system takes them: under Wine, GetCursorPos does not follow injected moves while a low-level
+// hook runs (it reads the display's own pointer, which they leave behind). Windows only.
 #pragma once
 
 #include "imaging/win_types.h"
@@ -41,3 +44,12 @@ struct WatchedButton {
     DWORD heldSince;
 };
 [[nodiscard]] std::optional<WatchedButton> WatchedUserButton(int virtualKey);
+
+// Where the last mouse event a running watch saw left the pointer, on the screen, and how many
+// events of our own (with the mark) it has seen so far. Empty when no watch runs or it has not
+// seen an event yet.
+struct WatchedPointer {
+    POINT at;
+    unsigned ownEvents;
+};
+[[nodiscard]] std::optional<WatchedPointer> WatchedPointerPosition();

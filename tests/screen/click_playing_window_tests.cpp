@@ -204,6 +204,42 @@ TEST_F(PlayClicksTest, AHoldBegunDuringTheRoundKeepsEveryLaterClickAway)
     }
 }
 
+// The user moves the pointer onto another window in the wait after our move to a cell: that
+// cell is not pressed, nothing more of the round is sent, and the other window gets nothing.
+TEST_F(PlayClicksTest, APointerTheUserMovesAwayEndsTheRound)
+{
+    struct Case {
+        const char* why;
+        int movesBeforeTheUsers; // our moves (onto a cell, or back) before the user's
+        std::size_t sent;
+        std::size_t pressed;
+    };
+    const Case cases[] = {
+        {"after the move to the first cell", 1, 1, 0},
+        {"after the move to the second cell", 3, 5, 1},
+    };
+    constexpr DWORD kMove = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    RECT otherRect{};
+    GetWindowRect(other.handle(), &otherRect);
+    const POINT onOther{(otherRect.left + otherRect.right) / 2, (otherRect.top + otherRect.bottom) / 2};
+    ClickRecorder onTheOtherWindow(other.handle());
+    for (const Case& c : cases) {
+        SetUp();
+        SetMove({150, 200}, {150, 250});
+        MoveMouseTo(650, 70);
+        int moves = 0;
+        const testing_support::MouseInputRecorder recorder([&](const MOUSEINPUT& sent) {
+            if (sent.dwFlags == kMove && ++moves == c.movesBeforeTheUsers)
+                testing_support::MoveMouseTo(onOther);
+        });
+        EXPECT_TRUE(screen.PlayClicks({ActionMove, 5})) << c.why;
+        EXPECT_EQ(testing_support::MouseInputRecorder::Inputs().size(), c.sent) << c.why;
+        EXPECT_EQ(Presses(c.pressed).size(), c.pressed) << c.why;
+        EXPECT_EQ(onTheOtherWindow.Count(WM_LBUTTONDOWN), 0) << c.why;
+        ClearPresses();
+    }
+}
+
 TEST_F(PlayClicksTest, AFinishedGameIsClickedWhenPlayingAgainOrForOneMove)
 {
     struct Case {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,83 @@ TEST_F(ClickUnderTheUsersHand, SendsNothingMoreOnceTheUserPresses)
         EXPECT_EQ(sent, c.sent) << c.why;
         SendButton(MOUSEEVENTF_LEFTUP, false);
         ASSERT_TRUE(WaitForPrimaryButton(false)) << c.why;
+    }
+}
+
+// The user's hand moves the pointer (unmarked input, as a real hand's), or a window comes up
+// over the target, at a chosen moment of a click: a press goes only where it was aimed, on the
+// window it was aimed at, or nowhere; a press of ours is always released; and a pointer the
+// user has moved is not taken back.
+TEST_F(ClickUnderTheUsersHand, PressesOnlyWhereItAimedWhileThePointerRestsThere)
+{
+    constexpr DWORD kMove = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    constexpr POINT kTarget{kBrowserRect.left + 300, kBrowserRect.top + 300}; // window point (300, 300)
+    constexpr POINT kOnThePad{650, 650};
+    constexpr POINT kResting{900, 700};
+    enum class Act { MovePointer, CoverTheTarget };
+    struct Case {
+        const char* why;
+        bool doubleClick;
+        DWORD after;  // the flags of our input after which the hand acts
+        Act act;
+        POINT movedTo; // where the hand puts the pointer
+        std::vector<DWORD> sent; // the last move of a whole click is the pointer's return
+        bool clicked;
+    };
+    const Case cases[] = {
+        {"moved onto another window during the wait after the move", false, kMove, Act::MovePointer, kOnThePad,
+         {kMove}, false},
+        {"moved three pixels", false, kMove, Act::MovePointer, {kTarget.x + 3, kTarget.y}, {kMove}, false},
+        {"moved three pixels up", false, kMove, Act::MovePointer, {kTarget.x, kTarget.y - 3}, {kMove}, false},
+        {"two pixels off: the rounding of absolute coordinates", false, kMove, Act::MovePointer,
+         {kTarget.x + 2, kTarget.y - 2}, {kMove, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, kMove}, true},
+        {"a window comes up over the target during the wait", false, kMove, Act::CoverTheTarget, kTarget, {kMove},
+         false},
+        {"moved between the two presses of a double click", true, MOUSEEVENTF_LEFTUP, Act::MovePointer, kOnThePad,
+         {kMove, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}, false},
+        {"moved while our button is held: the release still comes, the pointer stays", false,
+         MOUSEEVENTF_LEFTDOWN, Act::MovePointer, kOnThePad, {kMove, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}, true},
+        {"moved after our release: the pointer stays with the user", false, MOUSEEVENTF_LEFTUP, Act::MovePointer,
+         kOnThePad, {kMove, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}, true},
+    };
+    ClickRecorder onThePad(pad.handle());
+    int pressesSoFar = 0;
+    for (const Case& c : cases) {
+        MoveMouseTo(kResting.x, kResting.y);
+        std::unique_ptr<TestWindow> cover;
+        std::unique_ptr<ClickRecorder> coverClicks;
+        bool acted = false;
+        const testing_support::MouseInputRecorder recorder([&](const MOUSEINPUT& sent) {
+            if (acted || sent.dwFlags != c.after)
+                return;
+            acted = true;
+            if (c.act == Act::MovePointer) {
+                testing_support::MoveMouseTo(c.movedTo);
+                return;
+            }
+            cover = std::make_unique<TestWindow>("TessaroCoverWindow",
+                                                 RECT{kTarget.x - 20, kTarget.y - 20, kTarget.x + 20, kTarget.y + 20});
+            MakeTopmost(cover->handle());
+            coverClicks = std::make_unique<ClickRecorder>(cover->handle());
+        });
+        EXPECT_EQ(ClickInRect(browser.top(), {300, 300, 301, 301}, 0, true, c.doubleClick, 20, 30), c.clicked)
+            << c.why;
+        std::vector<DWORD> sent;
+        for (const testing_support::SentInput& input : testing_support::MouseInputRecorder::Inputs())
+            sent.push_back(input.mouse.dwFlags);
+        EXPECT_EQ(sent, c.sent) << c.why;
+
+        // Every press sent reaches the page; input arrives in order, so once they have, no
+        // other window has one on its way.
+        pressesSoFar += static_cast<int>(std::count(sent.begin(), sent.end(), DWORD{MOUSEEVENTF_LEFTDOWN}));
+        EXPECT_TRUE(PumpUntil([&] { return view.Count(WM_LBUTTONDOWN) >= pressesSoFar; })) << c.why;
+        testing_support::PumpPending();
+        EXPECT_EQ(view.Count(WM_LBUTTONDOWN), pressesSoFar) << c.why;
+        EXPECT_EQ(onThePad.Count(WM_LBUTTONDOWN), 0) << c.why;
+        if (coverClicks) {
+            EXPECT_TRUE(coverClicks->clicks().empty()) << c.why;
+        }
+        coverClicks.reset();
     }
 }
 
