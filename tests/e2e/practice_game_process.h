@@ -35,8 +35,9 @@ class PracticeGameProcess {
 
     // The last state the game wrote, each line's first word the key and the rest its value
     // (see PracticeSession::StateText, and "shown", "pointer" and "button": a left-button event
-    // "down|up TIME EXTRA" with the message's time and dwExtraInfo in hex); a key written on
-    // several lines keeps its last value. Empty when there is none yet.
+    // "down|up TIME EXTRA X Y" with the message's time, its dwExtraInfo in hex and its point on
+    // the screen); a key written on several lines keeps its last value. Empty when there is
+    // none yet.
     [[nodiscard]] std::map<std::string, std::string> State() const;
     [[nodiscard]] int StateNumber(const std::string& key) const; // -1 when missing
     // Every value of a key written on several lines ("click", "swap", "button"), in order.

@@ -7,7 +7,7 @@
 #include "practice_game_fixture.h"
 #include "practice_game_process.h"
 #include "program_settings.h"
-#include "user_press.h"
+#include "tessaro_autoplay_fixture.h"
 
 #include "app/skin_dialog.h"
 #include "resources/resource_ids.h"
@@ -37,15 +37,6 @@ using testing_support::kDeadlineMs;
 using testing_support::PumpUntil;
 
 namespace {
-
-// The settings keys as the settings file holds them.
-constexpr ProgramSetting kFastPlay{"SPEED", "PlaySpeed:", "1"};
-constexpr ProgramSetting kPlayAgain{"AUTO-PLAY", "AlwaysPlayAgain:", "1"};
-constexpr ProgramSetting kStopAtTheEnd{"AUTO-PLAY", "AlwaysPlayAgain:", "0"};
-// No play-time limit: with one, the program would always play again.
-constexpr ProgramSetting kNoTimeLimit{"AUTO-PLAY", "PlayTime:", "6"};
-
-const std::initializer_list<std::string> kPlaying = {"Playing...", "Thinking..."};
 
 // The solver's best move for a board of the game, as the program reads it: the cells as the
 // game shows them, at their window points, with the moves left that the game shows.
@@ -83,55 +74,6 @@ int ExpectEverySwapIsTheBestMove(const PracticeGameProcess& game)
     return checked;
 }
 
-// Tessaro.exe with its dialog in the bottom-right corner, read from the screen.
-class TessaroAutoPlay : public testing_support::ProcessStateTest {
-  protected:
-    // Writes the settings and starts the program; false when the settings were not written or
-    // its dialog did not come or could not be placed.
-    [[nodiscard]] bool Start(std::initializer_list<ProgramSetting> settings)
-    {
-        settings_ = std::make_unique<ProgramSettings>(settings);
-        if (!settings_->Written())
-            return false;
-        tessaro_ = std::make_unique<ChildProcess>(ProgramFolder() + "Tessaro.exe", "");
-        dialog_ = PlacedDialog(*tessaro_);
-        if (dialog_ == nullptr)
-            return false;
-        face_ = std::make_unique<DialogFace>(dialog_);
-        return true;
-    }
-    [[nodiscard]] bool Press(int button) const { return face_->Press(button); }
-    [[nodiscard]] std::string Status(std::initializer_list<std::string> texts, DWORD timeoutMs) const
-    {
-        return face_->WaitForText(kStatusSlot, texts, timeoutMs);
-    }
-    // Presses AutoPlay and waits until the dialog says that it plays.
-    [[nodiscard]] bool StartAutoPlay() const
-    {
-        return !Status({"Monitoring game..."}, 30000).empty() && Press(IDC_AUTOPLAY) &&
-               !Status(kPlaying, kDeadlineMs).empty();
-    }
-    // Sends the AutoPlay button's command, as its click does, without moving the pointer: a click
-    // of the test's while the program plays could cross the program's own clicks, which move
-    // the pointer to the game's cells and press wherever it is then.
-    void CommandAutoPlay() const
-    {
-        PostMessageA(dialog_, WM_COMMAND, MAKEWPARAM(IDC_AUTOPLAY, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dialog_, IDC_AUTOPLAY)));
-    }
-    // Presses AutoPlay and waits until the program has played a swap in the game.
-    [[nodiscard]] bool AutoPlaysASwap(const PracticeGameProcess& game) const
-    {
-        return StartAutoPlay() && game.WaitForState(StateIsNot("swaps", "0"), 30000);
-    }
-
-    // The settings go back only once the program has ended.
-    std::unique_ptr<ProgramSettings> settings_;
-    std::unique_ptr<ChildProcess> tessaro_;
-    HWND dialog_ = nullptr;
-    std::unique_ptr<DialogFace> face_;
-};
-
 // Three whole games: the moves of each level, its end-game button, its pop-ups (twelve kinds
 // over the three levels), its "next" screen and the play button; the program presses the
 // button of every screen and nothing else, and counts the three games.
@@ -160,16 +102,7 @@ TEST_F(TessaroAutoPlay, PlaysThreeWholeGamesThroughEveryScreenAndCountsThem)
         return std::set<std::string>(names.begin(), names.end());
     }();
     EXPECT_EQ(kinds.size(), 16u) << screenList;
-    int buttons = 0;
-    for (const std::string& click : game.Records("click")) {
-        const std::vector<std::string> words = SplitWords(click); // screen x y target
-        ASSERT_EQ(words.size(), 4u) << click;
-        if (words[0] == "board")
-            EXPECT_EQ(words[3].rfind("cell:", 0), 0u) << click;
-        else
-            EXPECT_EQ(words[3], "button") << click;
-        buttons += words[3] == "button";
-    }
+    const int buttons = ExpectEveryClickOnACellOrAButton(game);
     // The screens left so far, but the boards (left by swaps) and the marker (by itself).
     const std::vector<std::string> screens = SplitWords(screenList);
     int leftByButton = 0;
@@ -213,125 +146,6 @@ TEST_F(TessaroAutoPlay, StopsAtTheEndOfAGameWhenAlwaysPlayAgainIsOff)
     EXPECT_EQ(onNext, std::vector<std::string>{"next 4 590 none"});
     EXPECT_EQ(game.State()["screen"], "next");
     EXPECT_EQ(game.StateNumber("games"), 0);
-}
-
-// The user presses the primary button once, at a chosen moment of a move, and holds it still
-// (away from the AutoPlay button): auto-play stops at the first round 3 s or more after the
-// press, and no press or release of the program's reaches the game while the button is held.
-// The program's own release in the middle of a move must not erase the hold.
-TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlayWhereverInAMoveItBegins)
-{
-    ASSERT_TRUE(Start({kFastPlay, kPlayAgain, kNoTimeLimit}));
-    PracticeGameProcess game(51, 40);
-    ASSERT_TRUE(game.Started());
-
-    // The held-still time, and a round of auto-play at PlaySpeed 1: the timer's 301 ms and the
-    // round's own work (reading the screen, the hand-over to the solver), which a busy machine
-    // stretches.
-    constexpr DWORD kHoldMs = 3000;
-    constexpr DWORD kRoundMs = 301 + 150;
-    // A move: the first cell's press and release, 100 ms until the pointer's return, 25 ms, the
-    // move to the second cell, 150 ms, its press and release.
-    const UserPress::Moment moments[] = {
-        {"before a round, after a whole move", WM_LBUTTONUP, 2, 200},
-        {"right after the first cell's release", WM_LBUTTONUP, 1, 0},
-        {"in the wait between the cells", WM_LBUTTONUP, 1, 150},
-        {"while the first cell is pressed", WM_LBUTTONDOWN, 1, 0},
-        {"while the second cell is pressed", WM_LBUTTONDOWN, 2, 0},
-    };
-    constexpr int kTimesEach = 2;
-    // Where the pointer rests between the program's clicks (they put it back): a point of the
-    // game's page where a press does nothing.
-    POINT rest = game.WindowPointOfView(PracticeGameProcess::kQuietViewPoint);
-    RECT top{};
-    GetWindowRect(game.top(), &top);
-    rest = {rest.x + top.left, rest.y + top.top};
-
-    for (int time = 0; time < kTimesEach; ++time) {
-        for (const UserPress::Moment& moment : moments) {
-            SCOPED_TRACE(moment.name);
-            ASSERT_FALSE(Status({"Monitoring game..."}, 30000).empty());
-            const std::size_t buttonsBefore = game.Records("button").size();
-            // The program's clicks put the pointer back where it rests now. (SetCursorPos: under
-            // Wine a move sent as input was seen undone by the program's own SetCursorPos.)
-            SetCursorPos(rest.x, rest.y);
-            UserPress user(moment);
-            ASSERT_TRUE(user.Watching());
-            user.Arm();
-            // Started by the button's command: the pointer stays where it rests, and every
-            // marked input from here on is the program's.
-            CommandAutoPlay();
-            ASSERT_TRUE(face_->WaitForButtonFace(IDC_AUTOPLAY, {IDB_STOP_NORMAL, IDB_STOP_HOVER}, kDeadlineMs));
-            ASSERT_FALSE(Status(kPlaying, kDeadlineMs).empty());
-            ASSERT_TRUE(testing_support::PumpUntil([&] { return user.PressedAt().has_value(); }, 60000))
-                << "the program made no such move";
-            const DWORD pressedAt = *user.PressedAt();
-            POINT pressedOver{};
-            GetCursorPos(&pressedOver);
-            // What the game saw, for a failure's message.
-            const auto gameSaw = [&] {
-                std::string seen = "pressed at " + std::to_string(pressedAt) + " over " +
-                                   std::to_string(pressedOver.x) + "," + std::to_string(pressedOver.y) +
-                                   "; the game's screen " + game.State()["screen"] + ", its buttons:";
-                const std::vector<std::string> all = game.Records("button");
-                for (std::size_t i = buttonsBefore; i < all.size(); ++i)
-                    seen += " [" + all[i] + "]";
-                return seen;
-            };
-            // The stop shows at once on the AutoPlay button, whose face turns back from "Stop".
-            const bool stopped = face_->WaitForButtonFace(IDC_AUTOPLAY, {IDB_AUTOPLAY_NORMAL, IDB_AUTOPLAY_HOVER},
-                                                          kHoldMs + kDeadlineMs);
-            const DWORD stoppedMs = GetTickCount() - pressedAt;
-            user.Release();
-            ASSERT_TRUE(stopped) << "auto-play went on for " << stoppedMs << " ms of the hold; " << gameSaw();
-            EXPECT_GE(stoppedMs, kHoldMs);
-            EXPECT_LE(stoppedMs, kHoldMs + 2 * kRoundMs);
-            EXPECT_EQ(Status({"Monitoring game..."}, kDeadlineMs), "Monitoring game...");
-
-            // The game's log of left-button events from this run on, "down|up TIME EXTRA" with
-            // the time the input was sent: none of the program's was sent after the user's press
-            // and before the release. (The game may take one of the program's sent just before
-            // the press after it: input from two processes is queued in the order the hooks let
-            // it through.)
-            std::vector<std::vector<std::string>> events;
-            ASSERT_TRUE(game.WaitForState(
-                [&](const auto&) {
-                    events.clear();
-                    const std::vector<std::string> all = game.Records("button");
-                    for (std::size_t i = buttonsBefore; i < all.size(); ++i)
-                        events.push_back(SplitWords(all[i]));
-                    return std::any_of(events.begin(), events.end(), [](const std::vector<std::string>& e) {
-                        return e.size() == 3 && e[0] == "up" && e[2] == "0x0";
-                    });
-                },
-                kDeadlineMs))
-                << "the user's release did not reach the game; " << gameSaw();
-            const auto sentAt = [](const std::vector<std::string>& event) {
-                return static_cast<DWORD>(std::strtoul(event[1].c_str(), nullptr, 10));
-            };
-            std::vector<DWORD> usersPresses, usersReleases;
-            for (const std::vector<std::string>& event : events) {
-                ASSERT_EQ(event.size(), 3u);
-                if (event[2] == "0x0")
-                    (event[0] == "down" ? usersPresses : usersReleases).push_back(sentAt(event));
-            }
-            ASSERT_EQ(usersPresses.size(), 1u) << "the user's one press reached the game; " << gameSaw();
-            ASSERT_EQ(usersReleases.size(), 1u) << gameSaw();
-            std::string before = "nothing"; // the program's last input sent before the user's press
-            for (const std::vector<std::string>& event : events) {
-                if (event[2] == "0x0")
-                    continue;
-                const DWORD sent = sentAt(event);
-                if (static_cast<LONG>(sent - usersPresses[0]) > 0 && static_cast<LONG>(usersReleases[0] - sent) >= 0)
-                    ADD_FAILURE() << "the program's " << event[0] << " came " << sent - usersPresses[0]
-                                  << " ms into the hold; " << gameSaw();
-                else if (static_cast<LONG>(usersPresses[0] - sent) >= 0)
-                    before = "its " + event[0];
-            }
-            std::printf("[   INFO   ] %s: the user's press came after %s; auto-play stopped %lu ms after it\n",
-                        moment.name, before.c_str(), static_cast<unsigned long>(stoppedMs));
-        }
-    }
 }
 
 // The game window closed during auto-play: auto-play stops and the dialog says the game is not

@@ -8,6 +8,8 @@
 #include "resources/template_ids.h"
 #include "tests/support/screen_shows.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -239,9 +241,13 @@ void PracticeWindow::Hover(POINT viewPoint)
 
 void PracticeWindow::NoteButton(const char* change)
 {
-    char line[64];
-    std::snprintf(line, sizeof line, "button %s %lu 0x%llx\n", change, static_cast<unsigned long>(GetMessageTime()),
-                  static_cast<unsigned long long>(GetMessageExtraInfo()));
+    // The point on the screen where the event happened, as the message says.
+    const DWORD at = GetMessagePos();
+    char line[96];
+    std::snprintf(line, sizeof line, "button %s %lu 0x%llx %d %d\n", change,
+                  static_cast<unsigned long>(GetMessageTime()),
+                  static_cast<unsigned long long>(GetMessageExtraInfo()), static_cast<int>(GET_X_LPARAM(at)),
+                  static_cast<int>(GET_Y_LPARAM(at)));
     buttons_ += line;
     Publish();
 }
