@@ -161,7 +161,6 @@ class UsersOwnWindow {
         ShowWindow(window_.handle(), SW_SHOWNOACTIVATE);
         UpdateWindow(window_.handle());
     }
-    [[nodiscard]] HWND handle() const { return window_.handle(); }
     // Presses received so far, once the input queued for the window has been dispatched.
     [[nodiscard]] int Presses() const
     {
