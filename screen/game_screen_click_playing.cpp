@@ -86,10 +86,8 @@ bool GameScreen::PlayClicks(const ActionList& actions)
                     continue;
                 if (!OneShot && FastMoveFlag == 0 && !MoveHasSettled())
                     continue;
-                if (UserHoldsTheMouse() ||
-                    !ClickInRect(gameWindow,
-                                 {p.x - kCellMargin, p.y - kCellMargin, p.x + kCellMargin, p.y + kCellMargin}, 0,
-                                 true, false, 100, 150))
+                const RECT cell{p.x - kCellMargin, p.y - kCellMargin, p.x + kCellMargin, p.y + kCellMargin};
+                if (UserHoldsTheMouse() || !ClickInRect(gameWindow, cell, 0, true, false, 100, 150))
                     return true;
                 WaitPumping(25);
                 if (m == 0)

@@ -46,8 +46,9 @@ void NotePointer(POINT at, bool own)
         OwnEventsSeen.fetch_add(1, std::memory_order_release);
 }
 
-// Called for every mouse event of the desktop before it reaches any window. It only notes the
-// user's buttons, so it returns at once and never holds up the input.
+// Called for every mouse event of the desktop before it reaches any window. It only notes where
+// the event leaves the pointer and the user's buttons, so it returns at once and never holds up
+// the input.
 LRESULT CALLBACK OnMouseEvent(int code, WPARAM message, LPARAM data)
 {
     if (code == HC_ACTION) {

@@ -7,7 +7,6 @@
 #include "user_reaction.h"
 
 #include "resources/resource_ids.h"
-#include "screen/user_button_watch.h"
 #include "tests/practice-game/practice_layout.h"
 #include "tests/support/message_tap.h"
 #include "tests/support/mouse_input.h"
@@ -102,8 +101,8 @@ TEST_F(TessaroAutoPlay, HoldingTheMouseButtonStillForThreeSecondsStopsAutoPlayWh
             EXPECT_EQ(Status({"Monitoring game..."}, kDeadlineMs), "Monitoring game...");
 
             // The game's log of left-button events from this run on, "down|up TIME EXTRA X Y"
-            // with the time the input was sent: none of the program's was sent after the user's press
-            // and before the release. (The game may take one of the program's sent just before
+            // with the time the input was sent: none of the program's was sent after the user's
+            // press and before the release. (The game may take one of the program's sent just before
             // the press after it: input from two processes is queued in the order the hooks let
             // it through.)
             std::vector<std::vector<std::string>> events;
@@ -154,8 +153,8 @@ class UsersOwnWindow {
     explicit UsersOwnWindow(RECT screenRect)
         : window_("TessaroUsersOwnWindow", screenRect, nullptr, {}, WS_POPUP),
           tap_(window_.handle(), [this](UINT message, WPARAM, LPARAM) {
-              presses_ += message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
-                          message == WM_LBUTTONDBLCLK;
+              presses_ += message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ||
+                          message == WM_MBUTTONDOWN || message == WM_LBUTTONDBLCLK;
           })
     {
         ShowWindow(window_.handle(), SW_SHOWNOACTIVATE);
@@ -174,16 +173,16 @@ class UsersOwnWindow {
     testing_support::MessageTap tap_; // last: it counts into presses_
 };
 
-// The game's log of left-button events that carry the program's mark: "down|up TIME EXTRA X Y".
-std::vector<std::vector<std::string>> ProgramButtonEvents(const PracticeGameProcess& game, const char* change)
+// The presses that carry the program's mark, as the game logged them: "down TIME EXTRA X Y".
+std::vector<std::vector<std::string>> ProgramPresses(const PracticeGameProcess& game)
 {
-    std::vector<std::vector<std::string>> events;
+    std::vector<std::vector<std::string>> presses;
     for (const std::string& record : game.Records("button")) {
         std::vector<std::string> words = SplitWords(record);
-        if (words.size() == 5 && words[0] == change && words[2] != "0x0")
-            events.push_back(std::move(words));
+        if (words.size() == 5 && words[0] == "down" && words[2] != "0x0")
+            presses.push_back(std::move(words));
     }
-    return events;
+    return presses;
 }
 
 bool Near(POINT a, POINT b, LONG slack)
@@ -268,7 +267,9 @@ TEST_F(TessaroAutoPlay, APressOfTheProgramsLandsWhereItAimedOrNowhereWhileTheUse
                     log[n - 3].message == WM_MOUSEMOVE && log[n - 2].time - log[n - 3].time < kButtonPressMs;
          },
          3, false},
-        {"at a random moment", [](const Log& log, std::size_t since) { return log.size() == since + 1; }, 6, true},
+        {"at a random moment",
+         [](const Log& log, std::size_t since) { return log.size() == since + 1; },
+         6, true},
     };
     std::mt19937 random(24);
     std::uniform_int_distribution<DWORD> randomDelayMs(0, 700);
@@ -297,22 +298,20 @@ TEST_F(TessaroAutoPlay, APressOfTheProgramsLandsWhereItAimedOrNowhereWhileTheUse
             // The pointer stays there a while: the program's rounds meanwhile start from there.
             (void)PumpUntil([&] { return GetTickCount() - actedAt >= kAwayMs; }, kAwayMs + kDeadlineMs);
             EXPECT_EQ(own.Presses(), 0);
-            const int swaps = game.StateNumber("swaps");
+            // Swaps only grow: another count is a further swap.
+            const std::string swaps = game.State()["swaps"];
             testing_support::MoveMouseTo(rest);
-            ASSERT_TRUE(game.WaitForState(
-                [&](const auto& state) {
-                    const auto found = state.find("swaps");
-                    return found != state.end() && std::atoi(found->second.c_str()) > swaps;
-                },
-                30000))
+            ASSERT_TRUE(game.WaitForState(StateIsNot("swaps", swaps), 30000))
                 << "auto-play played no swap once the pointer rested again";
 
             // Where the user's move fell among the program's inputs, for the record.
             const Log log = hand.Log();
             const Input& trigger = log[*hand.Trigger()];
             std::string next = "no input";
-            const auto later = std::find_if(log.begin() + static_cast<std::ptrdiff_t>(*hand.Trigger()) + 1, log.end(),
-                                            [&](const Input& input) { return input.time - actedAt < 0x80000000u; });
+            const auto afterTrigger = log.begin() + static_cast<std::ptrdiff_t>(*hand.Trigger()) + 1;
+            const auto later = std::find_if(afterTrigger, log.end(), [&](const Input& input) {
+                return static_cast<LONG>(input.time - actedAt) >= 0;
+            });
             if (later != log.end())
                 next = std::string(later->message == WM_LBUTTONDOWN  ? "a press"
                                    : later->message == WM_LBUTTONUP ? "a release"
@@ -344,10 +343,11 @@ TEST_F(TessaroAutoPlay, APressOfTheProgramsLandsWhereItAimedOrNowhereWhileTheUse
                                                    << Text(aimedAt);
         EXPECT_TRUE(PtInRect(&page, input.point)) << "a press at " << Text(input.point) << " beside the game";
     }
+    ASSERT_FALSE(presses.empty());
     // The game received each of them, in order, at that point, ...
     std::vector<std::vector<std::string>> received;
     ASSERT_TRUE(PumpUntil([&] {
-        received = ProgramButtonEvents(game, "down");
+        received = ProgramPresses(game);
         return received.size() >= presses.size();
     })) << received.size() << " of the program's " << presses.size() << " presses reached the game";
     for (std::size_t i = 0; i < presses.size(); ++i)

@@ -196,21 +196,23 @@ TEST_F(ClickUnderTheUsersHand, PressesOnlyWhereItAimedWhileThePointerRestsThere)
         std::vector<DWORD> sent; // the last move of a whole click is the pointer's return
         bool clicked;
     };
+    constexpr DWORD kDown = MOUSEEVENTF_LEFTDOWN, kUp = MOUSEEVENTF_LEFTUP;
+    constexpr Act kMoves = Act::MovePointer;
     const Case cases[] = {
-        {"moved onto another window during the wait after the move", false, kMove, Act::MovePointer, kOnThePad,
-         {kMove}, false},
-        {"moved three pixels", false, kMove, Act::MovePointer, {kTarget.x + 3, kTarget.y}, {kMove}, false},
-        {"moved three pixels up", false, kMove, Act::MovePointer, {kTarget.x, kTarget.y - 3}, {kMove}, false},
-        {"two pixels off: the rounding of absolute coordinates", false, kMove, Act::MovePointer,
-         {kTarget.x + 2, kTarget.y - 2}, {kMove, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, kMove}, true},
-        {"a window comes up over the target during the wait", false, kMove, Act::CoverTheTarget, kTarget, {kMove},
+        {"moved onto another window during the wait after the move", false, kMove, kMoves, kOnThePad, {kMove},
          false},
-        {"moved between the two presses of a double click", true, MOUSEEVENTF_LEFTUP, Act::MovePointer, kOnThePad,
-         {kMove, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}, false},
-        {"moved while our button is held: the release still comes, the pointer stays", false,
-         MOUSEEVENTF_LEFTDOWN, Act::MovePointer, kOnThePad, {kMove, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}, true},
-        {"moved after our release: the pointer stays with the user", false, MOUSEEVENTF_LEFTUP, Act::MovePointer,
-         kOnThePad, {kMove, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}, true},
+        {"moved three pixels", false, kMove, kMoves, {kTarget.x + 3, kTarget.y}, {kMove}, false},
+        {"moved three pixels up", false, kMove, kMoves, {kTarget.x, kTarget.y - 3}, {kMove}, false},
+        {"two pixels off: the rounding of absolute coordinates", false, kMove, kMoves,
+         {kTarget.x + 2, kTarget.y - 2}, {kMove, kDown, kUp, kMove}, true},
+        {"a window comes up over the target during the wait", false, kMove, Act::CoverTheTarget, kTarget,
+         {kMove}, false},
+        {"moved between the two presses of a double click", true, kUp, kMoves, kOnThePad, {kMove, kDown, kUp},
+         false},
+        {"moved while our button is held: the release still comes, the pointer stays", false, kDown, kMoves,
+         kOnThePad, {kMove, kDown, kUp}, true},
+        {"moved after our release: the pointer stays with the user", false, kUp, kMoves, kOnThePad,
+         {kMove, kDown, kUp}, true},
     };
     ClickRecorder onThePad(pad.handle());
     int pressesSoFar = 0;
@@ -227,8 +229,8 @@ TEST_F(ClickUnderTheUsersHand, PressesOnlyWhereItAimedWhileThePointerRestsThere)
                 testing_support::MoveMouseTo(c.movedTo);
                 return;
             }
-            cover = std::make_unique<TestWindow>("TessaroCoverWindow",
-                                                 RECT{kTarget.x - 20, kTarget.y - 20, kTarget.x + 20, kTarget.y + 20});
+            const RECT overTheTarget{kTarget.x - 20, kTarget.y - 20, kTarget.x + 20, kTarget.y + 20};
+            cover = std::make_unique<TestWindow>("TessaroCoverWindow", overTheTarget);
             MakeTopmost(cover->handle());
             coverClicks = std::make_unique<ClickRecorder>(cover->handle());
         });
@@ -241,7 +243,7 @@ TEST_F(ClickUnderTheUsersHand, PressesOnlyWhereItAimedWhileThePointerRestsThere)
 
         // Every press sent reaches the page; input arrives in order, so once they have, no
         // other window has one on its way.
-        pressesSoFar += static_cast<int>(std::count(sent.begin(), sent.end(), DWORD{MOUSEEVENTF_LEFTDOWN}));
+        pressesSoFar += static_cast<int>(std::count(sent.begin(), sent.end(), kDown));
         EXPECT_TRUE(PumpUntil([&] { return view.Count(WM_LBUTTONDOWN) >= pressesSoFar; })) << c.why;
         testing_support::PumpPending();
         EXPECT_EQ(view.Count(WM_LBUTTONDOWN), pressesSoFar) << c.why;
